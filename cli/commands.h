@@ -1,0 +1,30 @@
+// The commands of wnl, each given its arguments as the command line wrote them (UTF-8);
+// each checks them, writes its output and answers the exit status.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kNoAnswer = 1;    // the input is well formed but has no answer
+inline constexpr int kUsageError = 2;  // the input is not what the command takes
+
+using Argument = std::optional<std::string>;
+
+// The month grid, or with `json` the draw list; the texts go into the boxes as typed.
+int MonthCommand(const Argument& year, const Argument& month, bool json);
+
+// The lunar date of a day (today without one), or of every day from `from` to `to`.
+int LunarCommand(const Argument& from, const Argument& to, bool tsv);
+
+// The Gregorian day of a lunar date; with `tsv`, `year` is "-" and the lunar dates come
+// from standard input, one "YEAR MONTH DAY LEAP" a line.
+int SolarCommand(const Argument& year, const Argument& month, const Argument& day, bool leap,
+                 bool tsv);
+
+// The 24 solar terms of a year (this year without one).
+int TermsCommand(const Argument& year, bool tsv);
+
+}  // namespace cli
