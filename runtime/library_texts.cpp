@@ -1,6 +1,7 @@
 #include "runtime/library_texts.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace runtime {
 
@@ -10,9 +11,9 @@ void ReleaseLibraryText(char* block) { std::free(block); }
 
 Text AdoptLibraryText(char* block) {
   if (block == nullptr) return {};
-  Text text(block);
-  ReleaseLibraryText(block);
-  return text;
+  // The block goes back to the runtime even when copying the text runs out of memory.
+  const std::unique_ptr<char, void (*)(char*)> owned(block, ReleaseLibraryText);
+  return Text(owned.get());
 }
 
 }  // namespace runtime

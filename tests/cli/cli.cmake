@@ -30,8 +30,8 @@ if(TARGET wnl_render)
       ${CMAKE_CURRENT_LIST_DIR}/wnl_process.cpp
       ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
     LIBS Qt6::Gui
-    PROPERTIES ENVIRONMENT_MODIFICATION
-      "QT_QPA_PLATFORM=unset:;QT_SCALE_FACTOR=unset:;XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/xdg")
+    ENVIRONMENT_MODIFICATION
+      QT_QPA_PLATFORM=unset: QT_SCALE_FACTOR=unset: XDG_RUNTIME_DIR=set:${CMAKE_CURRENT_BINARY_DIR}/xdg)
   target_compile_options(render_test PRIVATE -fexec-charset=UTF-8)
   target_compile_definitions(render_test PRIVATE
     WNL_BINARY="$<TARGET_FILE:wnl>"
