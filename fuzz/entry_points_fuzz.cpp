@@ -74,8 +74,9 @@ void CheckGetLunarDate(double date) {
   const std::int32_t length = lunar::GetLunarMonthDays(l.year, l.month, l.leap);
   Check(l.day >= 1 && l.day <= length);
 
+  // The next day from the whole day: date + 1 itself can round up to the day after that.
   Lunar next;
-  if (!lunar::GetLunarDate(date + 1, next.year, next.month, next.day, next.leap)) return;
+  if (!lunar::GetLunarDate(day + 1, next.year, next.month, next.day, next.leap)) return;
   if (l.day < length) {
     Check(next.year == l.year && next.month == l.month && next.day == l.day + 1 && next.leap == l.leap);
   } else {
