@@ -1,5 +1,9 @@
 // render inside wnl-render: the calendar window itself, built on the Qt backend and
 // photographed.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,26 @@ namespace {
 void ChoosePlatform() {
   const char* chosen = std::getenv("QT_QPA_PLATFORM");
   if (chosen == nullptr || chosen[0] == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Outside a desktop session (a script, ssh, cron) there is no runtime folder, and Qt
+// would say so on stderr before using one of its own in the temporary folder. Render
+// prepares that same private folder quietly instead.
+void ChooseRuntimeFolder() {
+  const char* given = std::getenv("XDG_RUNTIME_DIR");
+  if (given != nullptr && given[0] != '\0') return;
+  const char* temporary = std::getenv("TMPDIR");
+  std::string folder = temporary != nullptr && temporary[0] != '\0' ? temporary : "/tmp";
+  const passwd* user = getpwuid(geteuid());
+  folder += "/runtime-" + (user != nullptr ? std::string(user->pw_name) : std::to_string(geteuid()));
+  struct stat status {};
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+  // Only a folder of this user's alone; anything else is left to Qt to complain about.
+  if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+      (status.st_mode & 0077) != 0) {
+    return;
+  }
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
 void WriteBox(std::int32_t box, const std::string& utf8) {
@@ -62,6 +86,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
 int RenderCommand(char**, const Argument& year, const Argument& month, const std::string& path,
                   bool canvas_only) {
   ChoosePlatform();
+  ChooseRuntimeFolder();
   // Qt's own arguments are not ours to pass on: the command line was wnl's.
   static int argc = 1;
   static char name[] = "wnl";

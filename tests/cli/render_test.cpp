@@ -153,6 +153,22 @@ TEST_F(Render, ErrorsSayWhatWentWrong) {
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// From a script or ssh there is no runtime folder: render makes its own private one in
+// the temporary folder and says nothing about it.
+TEST_F(Render, WithoutARuntimeFolderItMakesAPrivateOneQuietly) {
+  const std::vector<std::string> session = {"XDG_RUNTIME_DIR=", "TMPDIR=" + dir_.string()};
+  const QImage shot = Run(kMay2024, "window.png", 0, session);
+  EXPECT_EQ(shot.size(), kClient);
+  EXPECT_EQ(last_.err, "");
+  std::filesystem::path folder;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    if (entry.path().filename().string().rfind("runtime-", 0) == 0) folder = entry.path();
+  }
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+}
+
 // A day number's ink: fully inked pixels, anti-aliased edge pixels between ink and
 // ground, and the ink's bounding box. Darkness is 255 minus the smallest channel, so red
 // and black count alike and the pale watermark (0xEC) counts as ground.

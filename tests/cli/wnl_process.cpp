@@ -17,9 +17,17 @@ namespace cli_test {
 namespace {
 
 std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+  // A variable in `extra` takes the place of the test's own.
+  const auto given = [&extra](const char* e) {
+    const std::string_view name(e, std::strcspn(e, "="));
+    for (const std::string& x : extra) {
+      if (x.size() > name.size() && x.compare(0, name.size(), name) == 0 && x[name.size()] == '=') return true;
+    }
+    return false;
+  };
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "TERM=", 5) != 0) {
+    if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "TERM=", 5) != 0 && !given(*e)) {
       env.emplace_back(*e);
     }
   }
