@@ -69,5 +69,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 wine "$@" >"$log" 2>&1 </dev/null
 status=$?
+# A program that starts just as the prefix's server is ending loses its connection to it
+# ("wine client error: ... Connection reset by peer") before it has done anything: that
+# is wine's hiccup, not the program's failure, so it runs once more on a fresh server.
+if [ "$status" -ne 0 ] && grep -q '^wine client error:' "$log"; then
+  echo "wine-run: the wine server went away under '$*'; running it once more" >&2
+  quiet 120 wineserver -w
+  wine "$@" >"$log" 2>&1 </dev/null
+  status=$?
+fi
 sed 's/\r$//' "$log"
 exit "$status"
