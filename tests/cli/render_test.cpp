@@ -11,46 +11,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/runtime/qt/may_2024_pixels.h"
 #include "wnl_process.h"
 
 namespace cli_test {
 namespace {
 
-// Friday 17 May 2024: 1 May is a Wednesday, five rows of 54 pixels, the 17th in
-// column 5 of the third row.
+using namespace may_2024;
+
 const std::vector<std::string> kMay2024 = {"render", "2024", "5", "--today", "2024-05-17"};
-constexpr int kToday = 17;
-constexpr int kFirstColumn = 3;
-constexpr int kRowHeight = 54;
 const QSize kClient(456, 351);
 const QRect kCanvas(8, 64, 440, 280);
 
-int ColumnOf(int day) { return (kFirstColumn + day - 1) % 7; }
-int RowOf(int day) { return (kFirstColumn + day - 1) / 7; }
-int CentreOf(int day) { return 38 + 64 * ColumnOf(day); }
-// In the canvas's logical pixels: the cell of a day number (Arial 24 pixels bold), and
-// the 12-pixel line of the annotation 30 pixels under the number's top.
-QRect NumberCell(int day) {
-  return QRect(CentreOf(day) - (day < 10 ? 8 : 16), RowOf(day) * kRowHeight, day < 10 ? 13 : 26, 27);
-}
-QRect AnnotationBand(int day) {
-  return QRect(CentreOf(day) - 30, RowOf(day) * kRowHeight + 30, 60, 13).intersected(QRect(0, 0, 440, 280));
-}
 QRect Scaled(const QRect& r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
-
-int Count(const QImage& image, const QRect& area, bool (*match)(QRgb)) {
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) n += match(image.pixel(x, y));
-  }
-  return n;
-}
-bool Red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
-bool Cyan(QRgb c) { return qRed(c) == 0 && qGreen(c) == 255 && qBlue(c) == 255; }
-bool Navy(QRgb c) { return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0x80; }
-bool White(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-// Ink: neither the white ground nor the pale watermark.
-bool Ink(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 0xD0; }
 
 class Render : public testing::Test {
  protected:

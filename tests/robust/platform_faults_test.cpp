@@ -27,6 +27,7 @@
 #include "runtime/sound/capturing_output.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
+#include "tests/eventually.h"
 #if WNL_HAVE_ALSA
 #include <unistd.h>
 
@@ -55,15 +56,7 @@ int ThreadCount() {
 #endif
 }
 
-template <class Condition>
-bool Eventually(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + kLimit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using wnl_test::Eventually;
 
 // The headless backend with a user at it: once the event loop starts, `user` works the
 // window, then presses Esc.

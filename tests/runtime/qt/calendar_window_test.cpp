@@ -16,6 +16,7 @@
 #include "app/assets.h"
 #include "app/header_line.h"
 #include "app/window_definition.h"
+#include "may_2024_pixels.h"
 #include "qt_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
@@ -38,40 +39,10 @@ class Melody final : public SoundHook {
   int started = 0, stopped = 0, stopped_all = 0;
 };
 
-// Today is Friday 17 May 2024: 1 May is a Wednesday, so the month has 5 rows of 54
-// pixels, and the 17th stands in column 5 of the third row.
-constexpr int kToday = 17;
-constexpr int kFirstColumn = 3;
-constexpr int kRowHeight = 54;
+using namespace may_2024;
+
+// Where the canvas stands in the window's client area.
 constexpr QPoint kCanvasAt(8, 64);
-
-int ColumnOf(int day) { return (kFirstColumn + day - 1) % 7; }
-int RowOf(int day) { return (kFirstColumn + day - 1) / 7; }
-int CentreOf(int day) { return 38 + 64 * ColumnOf(day); }
-// The cell of a day number (Arial 24 pixels bold: two digits are 26 wide, 27 high).
-QRect NumberCell(int day) {
-  return QRect(CentreOf(day) - (day < 10 ? 8 : 16), RowOf(day) * kRowHeight, day < 10 ? 13 : 26, 27)
-      .translated(kCanvasAt);
-}
-// Where the annotation goes: 30 pixels under the number's top, one 12-pixel line.
-QRect AnnotationBand(int day) {
-  return QRect(CentreOf(day) - 30, RowOf(day) * kRowHeight + 30, 60, 13)
-      .intersected(QRect(0, 0, 440, 280))
-      .translated(kCanvasAt);
-}
-
-int Count(const QImage& image, const QRect& area, bool (*match)(QRgb)) {
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) n += match(image.pixel(x, y));
-  }
-  return n;
-}
-bool Red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
-bool Cyan(QRgb c) { return qRed(c) == 0 && qGreen(c) == 255 && qBlue(c) == 255; }
-bool Navy(QRgb c) { return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0x80; }
-// Ink: neither the white ground nor the pale watermark.
-bool Ink(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 0xD0; }
 
 class QtCalendarWindow : public testing::Test {
  protected:
@@ -191,22 +162,22 @@ TEST_F(QtCalendarWindow, TheScreenshotShowsBandWeekendsTodayAndEveryAnnotation) 
   for (int day = 1; day <= 31; ++day) {
     SCOPED_TRACE(day);
     const bool weekend = ColumnOf(day) == 0 || ColumnOf(day) == 6;
-    const int red = Count(shot, NumberCell(day), Red);
+    const int red = Count(shot, NumberCell(day).translated(kCanvasAt), Red);
     if (weekend) {
       EXPECT_GT(red, 20);
     } else {
       EXPECT_EQ(red, 0);
     }
-    const int cyan = Count(shot, NumberCell(day), Cyan);
+    const int cyan = Count(shot, NumberCell(day).translated(kCanvasAt), Cyan);
     if (day == kToday) {
       EXPECT_GT(cyan, 100);
     } else {
       EXPECT_EQ(cyan, 0);
     }
-    EXPECT_GT(Count(shot, AnnotationBand(day), Ink), 10);
-    EXPECT_EQ(Count(shot, AnnotationBand(day), Cyan), 0);
+    EXPECT_GT(Count(shot, AnnotationBand(day).translated(kCanvasAt), Ink), 10);
+    EXPECT_EQ(Count(shot, AnnotationBand(day).translated(kCanvasAt), Cyan), 0);
   }
-  EXPECT_TRUE(Cyan(shot.pixel(NumberCell(kToday).topLeft())));
+  EXPECT_TRUE(Cyan(shot.pixel(NumberCell(kToday).translated(kCanvasAt).topLeft())));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "runtime/sound/capturing_output.h"
 #include "runtime/sound/null_output.h"
+#include "tests/eventually.h"
 #include "wave_fixture.h"
 
 namespace {
@@ -31,15 +32,7 @@ const Bytes kSamples = Ramp(3000);
 const Bytes kTrack = MonoTrack(kSamples);
 constexpr std::size_t kBuffer = 1102 * 2;
 
-template <class Condition>
-bool Eventually(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + kLimit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using wnl_test::Eventually;
 
 SoundPlayer::OutputFactory From(const std::shared_ptr<Capture>& capture) {
   return [capture] { return capture->MakeOutput(); };

@@ -11,7 +11,7 @@
 
 #include "app/assets.h"
 #include "app/window_definition.h"
-#include "recording_backend.h"
+#include "calendar_window_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/properties.h"
@@ -45,28 +45,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-class Win32CalendarWindow : public testing::Test {
+class Win32CalendarWindow : public CalendarWindowFixture {
  protected:
-  Win32CalendarWindow() { FixClock(MakeDateValue(2022, 12, 15, 9, 30, 0)); }
-
-  void SetUp() override {
-    window_ = &runtime_.LoadWindow(kCalendarWindowDefinition);
-    handle_ = native().handle();
-    ProcessPendingMessages();
-  }
-
-  TeeHost& tee() { return TeeHostOf(*window_); }
-  Win32WindowHost& native() { return tee().native(); }
-  HWND Control(std::int32_t number) { return native().ControlHandle(number); }
-  const GdiSurface& image() { return *native().CanvasImage(画板1); }
-
   int Redraws() {
     int redraws = 0;
     for (std::int32_t label : tee().captions) redraws += label == 标签4;
@@ -122,11 +102,6 @@ class Win32CalendarWindow : public testing::Test {
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
-
-  RecordingWin32Backend backend_;
-  Runtime runtime_{backend_, {CalendarAssets(), nullptr}};
-  Window* window_ = nullptr;
-  HWND handle_ = nullptr;
 };
 
 // Fixed frame with caption, system menu and close button only; 462 x 380 centred on the

@@ -13,7 +13,7 @@
 
 #include "app/assets.h"
 #include "app/window_definition.h"
-#include "recording_backend.h"
+#include "calendar_window_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/runtime.h"
@@ -37,13 +37,6 @@ RECT NumberCell(int day) {
   return {left - 2, row * 54 - 2, left + (day < 10 ? 13 : 26) + 2, row * 54 + 27 + 2};
 }
 RECT Scaled(const RECT& r) { return {r.left * kScale, r.top * kScale, r.right * kScale, r.bottom * kScale}; }
-
-std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
 
 LONG FontHeightOf(HWND control) {
   LOGFONTW font{};
@@ -128,21 +121,12 @@ NumberInk InkOf(const Picture& picture, const RECT& area) {
   return ink;
 }
 
-class Win32HiDpiWindow : public testing::Test {
+class Win32HiDpiWindow : public CalendarWindowFixture {
  protected:
-  Win32HiDpiWindow() { FixClock(MakeDateValue(2022, 12, 15, 9, 30, 0)); }
-
   void SetUp() override {
     ASSERT_EQ(SystemDpi(), 96 * kScale) << "this program runs in the prefix of 192 dots per inch";
-    window_ = &runtime_.LoadWindow(kCalendarWindowDefinition);
-    handle_ = native().handle();
-    ProcessPendingMessages();
+    CalendarWindowFixture::SetUp();
   }
-
-  TeeHost& tee() { return TeeHostOf(*window_); }
-  Win32WindowHost& native() { return tee().native(); }
-  HWND Control(std::int32_t number) { return native().ControlHandle(number); }
-  const GdiSurface& image() { return *native().CanvasImage(画板1); }
 
   // The operations of the month shown: from the last fill on.
   std::vector<headless::DrawOp> MonthShown() {
@@ -169,11 +153,6 @@ class Win32HiDpiWindow : public testing::Test {
     }
     return r;
   }
-
-  RecordingWin32Backend backend_;
-  Runtime runtime_{backend_, {CalendarAssets(), nullptr}};
-  Window* window_ = nullptr;
-  HWND handle_ = nullptr;
 };
 
 void ExpectRect(const RECT& got, const RECT& want, const char* what) {
