@@ -5,14 +5,21 @@
 // passes are in it); the main thread sleeps meanwhile, so the process's CPU time is the
 // player thread's. Reported as cpu_percent_of_core.
 //
+// SoundGapsUnderLoad: the player loops a half-second track through a device that plays
+// in real time and notes when it runs dry, while both cores are kept busy, for 6 seconds.
+// Reported: the longest gap within a pass (the ear hears anything over about 10 ms) and
+// between passes (a pause of up to about 50 ms while the loop restarts goes unnoticed).
+//
 // PlayAndStop: what starting and stopping the stored 30-second melody costs the
 // caller's thread (the copy of the track and the start of its thread).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <ctime>
 #include <thread>
 
 #include "embedded/wnl_sound_track.h"
+#include "tests/robust/paced_output.h"
 #include "runtime/sound/capturing_output.h"
 #include "runtime/sound/sound_player.h"
 
@@ -70,6 +77,36 @@ void LoopingSoundCpu(benchmark::State& state) {
   }
 }
 BENCHMARK(LoopingSoundCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void SoundGapsUnderLoad(benchmark::State& state) {
+  const auto track = Track(22050 / 2);
+  for (auto _ : state) {
+    const auto listening = std::make_shared<robust_test::Listening>();
+    SoundPlayer player([listening] { return std::make_unique<robust_test::PacedOutput>(listening); });
+    std::atomic<bool> busy = true;
+    auto spin = [&busy] {
+      volatile std::uint64_t x = 0;
+      while (busy.load(std::memory_order_relaxed)) x = x * 6364136223846793005u + 1;
+    };
+    std::thread other(spin);
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    player.Play(track, /*loop=*/true);
+    std::thread timer([&busy] {
+      std::this_thread::sleep_for(std::chrono::seconds(6));
+      busy = false;
+    });
+    spin();
+    timer.join();
+    other.join();
+    player.StopAll();
+    state.SetIterationTime(Seconds(CLOCK_MONOTONIC) - wall0);
+    std::lock_guard lock(listening->mutex);
+    state.counters["passes"] = listening->passes;
+    state.counters["longest_gap_within_a_pass_ms"] = listening->longest_gap_within_a_pass * 1000;
+    state.counters["longest_gap_between_passes_ms"] = listening->longest_gap_between_passes * 1000;
+  }
+}
+BENCHMARK(SoundGapsUnderLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void PlayAndStop(benchmark::State& state) {
   const std::span melody(wnl_sound_track, wnl_sound_track_size);
