@@ -24,10 +24,10 @@ struct MonthDrawing {
   runtime::Text header;  // the caption of 标签4 after the redraw, GBK
   bool cleared = false;  // the canvas was cleared: the month passed the range checks
   std::vector<runtime::headless::DrawOp> ops;  // the redraw's text writes, in order
-  std::vector<Week> weeks;                      // the same writes, read into the grid
-  runtime::Text year_box, month_box;            // what the boxes hold, GBK
-  std::array<Label, 3> band;                    // 公历, 年, 月
-  std::array<Label, 7> weekdays;                // 星期日 .. 星期六
+  std::vector<Week> weeks;                     // the same writes, read into the grid
+  runtime::Text year_box, month_box;           // what the boxes hold, GBK
+  std::array<Label, 3> band;                   // 公历, 年, 月
+  std::array<Label, 7> weekdays;               // 星期日 .. 星期六
 };
 
 // Loads the window (its start-up fills the boxes from the clock and draws that month)

@@ -41,7 +41,7 @@ struct DayCell {
   runtime::Text number;  // as drawn, GBK
   runtime::Colour number_colour = 0;
   runtime::Colour number_background = runtime::kTransparent;  // today's ground, else none
-  runtime::Text annotation;  // GBK
+  runtime::Text annotation;                                   // GBK
   runtime::Colour annotation_colour = 0;
 
   bool today() const { return number_background != runtime::kTransparent; }

@@ -68,9 +68,13 @@ class GridLayout {
     if (layout.columns > 0) {
       // As wide as the widest name needs, as narrow as the terminal asks, two at least.
       std::int32_t widest = kStandardCellColumns;
-      for (const Label& label : drawing.weekdays) widest = std::max(widest, DisplayWidth(GbkToUtf8(label.text)));
+      for (const Label& label : drawing.weekdays) {
+        widest = std::max(widest, DisplayWidth(GbkToUtf8(label.text)));
+      }
       for (const Week& week : drawing.weeks) {
-        for (const DayCell& cell : week) widest = std::max(widest, DisplayWidth(GbkToUtf8(cell.annotation)));
+        for (const DayCell& cell : week) {
+          widest = std::max(widest, DisplayWidth(GbkToUtf8(cell.annotation)));
+        }
       }
       cell_ = std::max<std::int32_t>(2, std::min(widest, (layout.columns - 6) / 7));
     }
@@ -131,10 +135,12 @@ class GridLayout {
     const std::string annotation = GbkToUtf8(cell.annotation);
     if (fitted()) {
       const std::string cut = CutToWidth(annotation, cell_);
-      pieces.annotation.push_back(Painted(cut, cell.annotation_colour, runtime::kTransparent, layout_));
+      pieces.annotation.push_back(
+          Painted(cut, cell.annotation_colour, runtime::kTransparent, layout_));
     } else {
       for (const std::string& line : runtime::console::WrapColumns(annotation, cell_)) {
-        pieces.annotation.push_back(Painted(line, cell.annotation_colour, runtime::kTransparent, layout_));
+        pieces.annotation.push_back(
+            Painted(line, cell.annotation_colour, runtime::kTransparent, layout_));
       }
     }
     return pieces;
@@ -153,7 +159,8 @@ class GridLayout {
     std::string lines = Fit(Line(cells, cell_)) + "\n";
     for (std::size_t k = 0; k < depth; ++k) {
       for (std::size_t i = 0; i < 7; ++i) {
-        cells[i] = week[i].day != 0 && k < days[i].annotation.size() ? &days[i].annotation[k] : nullptr;
+        cells[i] =
+            week[i].day != 0 && k < days[i].annotation.size() ? &days[i].annotation[k] : nullptr;
       }
       lines += Fit(Line(cells, cell_)) + "\n";
     }
@@ -185,7 +192,8 @@ std::string FormatMonthGrid(const MonthDrawing& drawing, const TerminalLayout& l
 void PrintCurrentMonth(std::FILE* out) {
   runtime::headless::HeadlessBackend backend;
   runtime::Runtime runtime(backend);
-  const std::string text = FormatMonthGrid(DrawMonth(std::nullopt, std::nullopt), TerminalLayoutOf(out));
+  const std::string text =
+      FormatMonthGrid(DrawMonth(std::nullopt, std::nullopt), TerminalLayoutOf(out));
   std::fwrite(text.data(), 1, text.size(), out);
 }
 

@@ -14,6 +14,7 @@
 #include "calendar_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/headless/gbk_to_utf8.h"
+#include "tests/terminal_columns.h"
 
 namespace app {
 namespace {
@@ -25,22 +26,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// Columns a line takes on a terminal: colour sequences none, a Chinese character two,
-// any other character one.
-int Columns(const std::string& line) {
-  int width = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c == 0x1b) {
-      i = std::min(line.find('m', i), line.size() - 1) + 1;
-      continue;
-    }
-    width += c >= 0xE3 && c <= 0xE9 ? 2 : 1;
-    i += c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-  }
-  return width;
 }
 
 using MonthGridTest = CalendarTest;
@@ -89,7 +74,8 @@ TEST_F(MonthGridTest, NoRedrawNoWeeks) {
   EXPECT_FALSE(out_of_range.cleared);
   EXPECT_TRUE(out_of_range.weeks.empty());
   // The layout still shows the band, with the window's message in the header.
-  EXPECT_NE(FormatMonthGrid(out_of_range, {}).find(U8(u8"年份应在1902-2047之间")), std::string::npos);
+  EXPECT_NE(FormatMonthGrid(out_of_range, {}).find(U8(u8"年份应在1902-2047之间")),
+            std::string::npos);
 }
 
 // December 2022 holds the longest name of a month, 国际志愿人员日 (14 columns). A terminal
@@ -113,7 +99,9 @@ TEST_F(MonthGridTest, FitsTheTerminalsWidth) {
       const std::vector<std::string> lines = Lines(text);
       // The band, a blank line, the weekdays, and per week a blank line, the numbers and the names.
       EXPECT_EQ(lines.size(), c.band_lines + 2 + 3 * drawing.weeks.size()) << label;
-      for (const std::string& line : lines) EXPECT_LE(Columns(line), c.columns) << label << ": " << line;
+      for (const std::string& line : lines) {
+        EXPECT_LE(TerminalColumns(line), c.columns) << label << ": " << line;
+      }
       EXPECT_NE(text.find(c.longest), std::string::npos) << label;
       EXPECT_NE(text.find(colour ? "\x1b[30;46m15\x1b[0m" : "[15]"), std::string::npos) << label;
       if (c.columns < 160) continue;
@@ -140,10 +128,13 @@ TEST(TerminalMonth, PrintsTheStandardGridIntoAFile) {
   std::rewind(file);
   std::string printed;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) printed.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    printed.append(buffer, n);
+  }
   std::fclose(file);
 
-  std::ifstream fixture(std::string(WNL_TEST_DATA) + "/../cli/fixtures/2022-12-grid.txt", std::ios::binary);
+  std::ifstream fixture(std::string(WNL_TEST_DATA) + "/../cli/fixtures/2022-12-grid.txt",
+                        std::ios::binary);
   ASSERT_TRUE(fixture);
   std::stringstream want;
   want << fixture.rdbuf();

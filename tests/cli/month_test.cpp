@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/terminal_columns.h"
 #include "wnl_process.h"
 
 namespace cli_test {
@@ -99,25 +100,6 @@ TEST(MonthGrid, ColourOnlyOnATerminalAndNotWithNoColor) {
   EXPECT_NE(plain.out.find("[15]"), std::string::npos);
 }
 
-// Columns a line takes on a terminal: colour sequences and the terminal's carriage
-// return none, a Chinese or full-width character two, any other character one.
-int Columns(const std::string& line) {
-  int width = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c == 0x1b) {
-      i = std::min(line.find('m', i), line.size() - 1) + 1;
-      continue;
-    }
-    const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
-    const bool wide = (c >= 0xE3 && c <= 0xE9) || (c == 0xEF && (next == 0xBC || next == 0xBD));
-    if (c != '\r') width += wide ? 2 : 1;
-    i += length;
-  }
-  return width;
-}
-
 // December 2022 holds the longest name of a month, 国际志愿人员日 (14 columns): cut with
 // "…" where the terminal is narrower than the grid that shows it in full, whole in a
 // wide terminal; the width comes from COLUMNS, else from the terminal itself.
@@ -144,7 +126,9 @@ TEST(MonthGrid, FitsTheTerminalAndNeverWraps) {
       ASSERT_EQ(run.status, 0) << label;
       const std::vector<std::string> lines = Lines(run.out);
       ASSERT_GT(lines.size(), 10u) << label;
-      for (const std::string& line : lines) EXPECT_LE(Columns(line), c.width) << label << ": " << line;
+      for (const std::string& line : lines) {
+        EXPECT_LE(TerminalColumns(line), c.width) << label << ": " << line;
+      }
       if (!c.longest.empty()) {
         EXPECT_NE(run.out.find(c.longest), std::string::npos) << label;
       }

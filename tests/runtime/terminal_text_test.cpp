@@ -19,10 +19,10 @@ TEST(TerminalText, DisplayWidthCountsColumns) {
       {"", 0},
       {"2022", 4},
       {U8(u8"国际志愿人员日"), 14},
-      {U8(u8"◆共和国75年◆"), 12},    // ◆ is one column, as most terminals show it
-      {U8(u8"２０２２"), 8},          // full-width digits
+      {U8(u8"◆共和国75年◆"), 12},  // ◆ is one column, as most terminals show it
+      {U8(u8"２０２２"), 8},       // full-width digits
       {"\x1b[94m" + U8(u8"冬至") + "\x1b[0m", 4},
-      {"\xff", 1},                  // a stray byte shows as one replacement
+      {"\xff", 1},  // a stray byte shows as one replacement
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.columns) << c.text;
 }
@@ -66,11 +66,10 @@ TEST(TerminalText, WindowColoursBecomePaletteColours) {
       {0xFF0090, "35"},  // violet: a lunar month's first day
       {0x00FFFF, "33"},  // yellow
       {0xFFFF00, "36"},  // cyan
-      {0x000000, ""},
-      {0xFFFFFF, ""},
-      {0xECECEC, ""},
+      {0x000000, ""},   {0xFFFFFF, ""}, {0xECECEC, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(PaletteForeground(c.colour), c.code) << std::hex << c.colour;
+  for (const auto& c : cases)
+    EXPECT_EQ(PaletteForeground(c.colour), c.code) << std::hex << c.colour;
 
   EXPECT_EQ(Paint("3", 0x0000FF, kTransparent, true), "\x1b[31m3\x1b[0m");
   EXPECT_EQ(Paint("15", 0, 0xFFFF00, true), "\x1b[30;46m15\x1b[0m");
