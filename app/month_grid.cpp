@@ -16,7 +16,7 @@ std::int32_t DayNamed(const runtime::Text& text) {
 
 // The column whose day number this is, or -1 when the text stands at none.
 std::int32_t ColumnOf(const CanvasText& number, std::int32_t day) {
-  const std::int32_t from_first = number.x + DayNumberIndent(day) - kFirstColumnX;
+  const std::int32_t from_first = number.x + DayNumberIndent(day) - ColumnCentre(0);
   if (from_first < 0 || from_first % kColumnPitch != 0) return -1;
   const std::int32_t column = from_first / kColumnPitch;
   return column < 7 ? column : -1;
@@ -48,7 +48,7 @@ std::vector<Week> ReadMonthGrid(std::span<const CanvasText> texts) {
   // The rows share the grid's height as RedrawMonth shares it.
   const std::int32_t cells = days.front().column + static_cast<std::int32_t>(days.size());
   const std::int32_t rows = (cells + 6) / 7;
-  const std::int32_t row_height = kGridHeight / rows;
+  const std::int32_t row_height = RowHeight(rows);
   std::vector<Week> weeks(static_cast<std::size_t>(rows));
   for (std::size_t i = 0; i < days.size(); ++i) {
     const Placed& placed = days[i];

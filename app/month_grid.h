@@ -24,6 +24,14 @@ inline constexpr std::int32_t kColumnPitch = 64;   // also the weekday names' pi
 inline constexpr std::int32_t kGridHeight = 270;   // shared by the rows
 inline constexpr std::int32_t kWatermarkLeft = 140;
 
+// The centre line of a column, Sunday 0.
+constexpr std::int32_t ColumnCentre(std::int32_t column) {
+  return kFirstColumnX + kColumnPitch * column;
+}
+
+// The height of each row of a month of `rows` rows: 67, 54 or 45 pixels.
+constexpr std::int32_t RowHeight(std::int32_t rows) { return kGridHeight / rows; }
+
 // How far left of its column's centre line a day number starts.
 constexpr std::int32_t DayNumberIndent(std::int32_t day) { return day < 10 ? 8 : 16; }
 

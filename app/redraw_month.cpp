@@ -54,7 +54,7 @@ void RedrawMonth() {
   const std::int32_t row_height = TruncateToInt(IntDivide(kGridHeight, rows));
 
   std::int32_t column = first_column;
-  std::int32_t x = kFirstColumnX + kColumnPitch * first_column;
+  std::int32_t x = ColumnCentre(first_column);
   std::int32_t y = 0;
 
   CanvasClear(kCalendarWindow, 画板1);
@@ -77,7 +77,7 @@ void RedrawMonth() {
 
     if (column == 6) {
       column = 0;
-      x = kFirstColumnX;
+      x = ColumnCentre(0);
       y += row_height;
     } else {
       ++column;
