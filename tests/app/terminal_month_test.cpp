@@ -62,7 +62,7 @@ TEST_F(MonthGridTest, ReadsEveryDayIntoItsWeekdayAndWeek) {
     }
     EXPECT_EQ(todays, std::string(c.month) == "12" ? 1 : 0);
   }
-  const DayCell& today = DrawMonth(Text("2022"), Text("12")).weeks[2][4];
+  const DayCell today = DrawMonth(Text("2022"), Text("12")).weeks[2][4];
   EXPECT_EQ(today.day, 15);
   EXPECT_EQ(today.number_background, 0xFFFF00u);
   EXPECT_EQ(today.annotation, "廿二");
