@@ -1,6 +1,7 @@
 #include "app/window_definition.h"
 
 #include "app/handlers.h"
+#include "app/month_grid.h"
 
 namespace app {
 namespace {
@@ -50,7 +51,7 @@ constexpr ControlDefinition EditBox(const char* name, std::int32_t number, std::
 constexpr ControlDefinition Weekday(const char* name, std::int32_t number, std::int32_t column,
                                     const char* text) {
   return {.name = name, .kind = ControlKind::kLabel, .number = number, .container = 外形框2,
-          .left = 64 * column, .top = 0, .width = 56, .height = 24, .text = text,
+          .left = kColumnPitch * column, .top = 0, .width = 56, .height = 24, .text = text,
           .text_colour = column == 0 || column == 6 ? kRed : kBlack, .background = kLightGrey,
           .font = kInterface, .horizontal = Alignment::kCentre, .vertical = Alignment::kCentre};
 }

@@ -8,7 +8,7 @@ namespace cli {
 
 using runtime::headless::GbkToUtf8;
 
-std::string FormatMonthJson(const MonthDrawing& drawing) {
+std::string FormatMonthJson(const app::MonthDrawing& drawing) {
   nlohmann::ordered_json ops = nlohmann::ordered_json::array();
   for (const runtime::headless::DrawOp& op : drawing.ops) {
     ops.push_back({{"x", op.x},

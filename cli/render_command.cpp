@@ -1,12 +1,7 @@
 // render inside wnl-render: the calendar window itself, built on the Qt backend and
 // photographed.
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +10,7 @@
 #include "app/window_definition.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
+#include "runtime/console/console.h"
 #include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/headless/utf8_to_gbk.h"
 #include "runtime/properties.h"
@@ -26,30 +22,7 @@ namespace cli {
 namespace {
 
 // A picture needs no display: Qt draws offscreen unless the user chose a platform.
-void ChoosePlatform() {
-  const char* chosen = std::getenv("QT_QPA_PLATFORM");
-  if (chosen == nullptr || chosen[0] == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
-// Outside a desktop session (a script, ssh, cron) there is no runtime folder, and Qt
-// would say so on stderr before using one of its own in the temporary folder. Render
-// prepares that same private folder quietly instead.
-void ChooseRuntimeFolder() {
-  const char* given = std::getenv("XDG_RUNTIME_DIR");
-  if (given != nullptr && given[0] != '\0') return;
-  const char* temporary = std::getenv("TMPDIR");
-  std::string folder = temporary != nullptr && temporary[0] != '\0' ? temporary : "/tmp";
-  const passwd* user = getpwuid(geteuid());
-  folder += "/runtime-" + (user != nullptr ? std::string(user->pw_name) : std::to_string(geteuid()));
-  struct stat status {};
-  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
-  // Only a folder of this user's alone; anything else is left to Qt to complain about.
-  if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
-      (status.st_mode & 0077) != 0) {
-    return;
-  }
-  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-}
+void ChoosePlatform() { runtime::console::SetEnvironmentDefault("QT_QPA_PLATFORM", "offscreen"); }
 
 void WriteBox(std::int32_t box, const std::string& utf8) {
   runtime::WriteProperty(app::kCalendarWindow, box, runtime::kPropertyText, runtime::kWholeValue,
@@ -86,7 +59,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
 int RenderCommand(char**, const Argument& year, const Argument& month, const std::string& path,
                   bool canvas_only) {
   ChoosePlatform();
-  ChooseRuntimeFolder();
+  runtime::console::PrepareRuntimeFolder();
   // Qt's own arguments are not ours to pass on: the command line was wnl's.
   static int argc = 1;
   static char name[] = "wnl";

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/header_line.h"
+#include "app/month_grid.h"
 #include "app/window_definition.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
@@ -82,8 +83,8 @@ TEST(MissingFonts, TheWindowFallsBackAndKeepsItsLayout) {
   for (int day = 1; day <= 31; ++day) {
     SCOPED_TRACE(day);
     const int column = (4 + day - 1) % 7, row = (4 + day - 1) / 7;
-    const int x = 38 + 64 * column, y = 54 * row;
-    const QPoint corner(day < 10 ? x - 8 : x - 16, y);
+    const int x = app::ColumnCentre(column), y = app::RowHeight(5) * row;
+    const QPoint corner(x - app::DayNumberIndent(day), y);
     // The number's ink starts just right of and below its corner, never left or above.
     const QPoint ink = FirstInk(canvas, QRect(x - 24, y, 48, 28));
     EXPECT_GE(ink.x(), corner.x());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "app/month_grid.h"
 #include "app/window_definition.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
@@ -35,7 +36,7 @@ struct DayCell {
 DayCell December2022(int day) {
   const int column = (4 + day - 1) % 7;
   const int row = (4 + day - 1) / 7;
-  return {38 + 64 * column - (day < 10 ? 8 : 16), row * 54};
+  return {ColumnCentre(column) - DayNumberIndent(day), row * RowHeight(5)};
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "app/month_grid.h"
 #include "app/window_definition.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
@@ -33,8 +34,9 @@ constexpr int kScale = 2;
 RECT NumberCell(int day) {
   const int column = (4 + day - 1) % 7;
   const int row = (4 + day - 1) / 7;
-  const int left = 38 + 64 * column - (day < 10 ? 8 : 16);
-  return {left - 2, row * 54 - 2, left + (day < 10 ? 13 : 26) + 2, row * 54 + 27 + 2};
+  const int left = ColumnCentre(column) - DayNumberIndent(day);
+  const int top = row * RowHeight(5);
+  return {left - 2, top - 2, left + (day < 10 ? 13 : 26) + 2, top + 27 + 2};
 }
 RECT Scaled(const RECT& r) { return {r.left * kScale, r.top * kScale, r.right * kScale, r.bottom * kScale}; }
 
