@@ -16,8 +16,9 @@ using Argument = std::optional<std::string>;
 // The month grid, or with `json` the draw list; the texts go into the boxes as typed.
 int MonthCommand(const Argument& year, const Argument& month, bool json);
 
-// The lunar date of a day (today without one), or of every day from `from` to `to`.
-int LunarCommand(const Argument& from, const Argument& to, bool tsv);
+// The lunar date of a day (today without one), or of every day from `from` to `to`; as
+// lines for people, as TSV, or with `json` everything the calendar knows of each day.
+int LunarCommand(const Argument& from, const Argument& to, bool tsv, bool json);
 
 // The Gregorian day of a lunar date; with `tsv`, `year` is "-" and the lunar dates come
 // from standard input, one "YEAR MONTH DAY LEAP" a line.

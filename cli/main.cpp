@@ -22,11 +22,25 @@ using cli::Argument;
 
 const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-constexpr char kTodayHelp[] = "Fix the clock to this day: today's mark and the defaults";
+constexpr char kTodayHelp[] = "Fix the clock to this day (written as for DATE): today's mark and the defaults";
 
 constexpr char kFooter[] =
     "Options may stand before or after the arguments; -- ends the options.\n"
     "Exit status: 0 done, 1 no answer (out of range, no such date), 2 usage error.";
+
+// The parser's message with each argument it quotes cut to a readable length.
+std::string ShortWords(std::string_view message) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    std::size_t end = message.find(' ', start);
+    if (end == std::string_view::npos) end = message.size();
+    out += cli::Cut(message.substr(start, end - start));
+    if (end < message.size()) out += ' ';
+    start = end + 1;
+  }
+  return out;
+}
 
 // A positional argument that remembers whether it was given.
 struct Positional {
@@ -59,7 +73,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   app.footer(kFooter);
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
-    return "wnl: " + std::string(e.what()) + "\nRun 'wnl --help' for more information.\n";
+    return "wnl: " + ShortWords(e.what()) + "\nRun 'wnl --help' for more information.\n";
   });
   std::string today;
   AddToday(app, today);
@@ -84,20 +98,34 @@ int main(int argc, char** argv) {
 
   CLI::App* lunar = app.add_subcommand("lunar", "The lunar date of a Gregorian day or a range");
   bool lunar_tsv = false;
+  bool lunar_json = false;
   Positional lunar_from;
-  AddPositional(*lunar, lunar_from, "DATE", "Gregorian day, YYYY-MM-DD (default: today)");
+  AddPositional(*lunar, lunar_from, "DATE", "Gregorian day, such as 2023-01-05 (default: today)");
   Positional lunar_to;
-  AddPositional(*lunar, lunar_to, "TO", "Last day of a range, YYYY-MM-DD");
+  AddPositional(*lunar, lunar_to, "TO", "Last day of a range");
   lunar->add_flag("--tsv", lunar_tsv,
                   "One line a day: YYYY-MM-DD TAB YEAR TAB MONTH TAB DAY TAB LEAP (0 or 1), or "
                   "YYYY-MM-DD TAB none");
+  lunar->add_flag("--json", lunar_json,
+                  "A JSON array with one object a day: everything the calendar knows of it");
   AddToday(*lunar, today);
   Describe(*lunar,
            Utf8(u8"Lines like '2023-03-22  癸卯年 闰二月初一', followed by the solar term and the\n"
-                u8"festival of the day where there are any. The lunar calendar runs from\n"
-                u8"1901-02-19 to 2048-12-31: a single day outside it has status 1, days of a\n"
-                u8"range outside it read 'none'.\n"
-                u8"Example: wnl lunar 2023-03-20 2023-03-25"));
+                u8"festival of the day where there are any; the lunar months have their\n"
+                u8"traditional names, 正月 to 十月, 冬月 and 腊月. A day may be written 2023-01-05,\n"
+                u8"2023-1-5, 2023/1/5, 2023.1.5, 2023年1月5日 or 20230105, in full-width digits\n"
+                u8"too. A day that does not exist, or outside 0100-01-01..9999-12-31, has\n"
+                u8"status 1. The lunar calendar runs from 1901-02-19 to 2048-12-31: a single\n"
+                u8"day outside it has status 1, days of a range outside it read 'none'.\n"
+                u8"With --json, each day's object holds: date; weekday (0 Sunday .. 6\n"
+                u8"Saturday) and weekday_name; lunar (year, month, day, leap, year_name,\n"
+                u8"month_name, day_name; null outside the lunar calendar); stem_branch (year,\n"
+                u8"month, day: the month begins on the day of its solar term, 立春 beginning\n"
+                u8"寅); zodiac; term (name and moment, UTC+8, or null); festival (the one the\n"
+                u8"month view shows, or null); festivals (every one of the day, each with its\n"
+                u8"name and category: 1 public holiday, 2 Gregorian day, 3 lunar day, 除夕\n"
+                u8"included).\n"
+                u8"Examples: wnl lunar 2023-03-20 2023-03-25;  wnl lunar --json 2024年5月12日"));
 
   CLI::App* solar = app.add_subcommand("solar", "The Gregorian day of a lunar date");
   bool solar_leap = false;
@@ -160,12 +188,12 @@ int main(int argc, char** argv) {
   }
 
   if (!today.empty()) {
-    const std::optional<cli::CivilDay> day = cli::ParseDay(today);
-    if (!day) {
-      cli::Complain(cli::BadDayMessage("--today", today));
-      return cli::kUsageError;
+    const cli::DayArgument day = cli::ReadDay(today);
+    if (day.reading != cli::DayReading::kDay) {
+      cli::Complain(cli::DayMessage("--today", today, day.reading));
+      return cli::DayStatus(day.reading);
     }
-    runtime::FixClock(cli::DateValueOf(*day));
+    runtime::FixClock(cli::DateValueOf(day.day));
   }
 
   // The one command that needs Qt; it makes its own runtime, on the Qt backend.
@@ -177,7 +205,7 @@ int main(int argc, char** argv) {
   cli::UseBinaryStreams();
   runtime::headless::HeadlessBackend backend;
   runtime::Runtime runtime(backend);
-  if (lunar->parsed()) return cli::LunarCommand(lunar_from.value(), lunar_to.value(), lunar_tsv);
+  if (lunar->parsed()) return cli::LunarCommand(lunar_from.value(), lunar_to.value(), lunar_tsv, lunar_json);
   if (solar->parsed()) {
     return cli::SolarCommand(solar_year.value(), solar_month.value(), solar_day.value(), solar_leap,
                              solar_tsv);
