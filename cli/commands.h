@@ -28,9 +28,11 @@ int SolarCommand(const Argument& year, const Argument& month, const Argument& da
 // The 24 solar terms of a year (this year without one).
 int TermsCommand(const Argument& year, bool tsv);
 
-// A PNG of the calendar window showing the texts in its boxes, as the desktop paints it:
-// the client area, or with `canvas_only` the canvas alone, written to `path` ("-" is
-// standard output). Out of range the window as shown, with its message, and status 1.
+// A picture of the calendar window showing the texts in its boxes, as the desktop paints
+// it: the client area, or with `canvas_only` the canvas alone, written to `path` ("-" is
+// standard output) in the format its extension names (PNG without one). Out of range the
+// window as shown, with its message, and status 1; an extension that names no format Qt
+// writes is a usage error.
 //
 // Qt takes longer to load than every other command takes to run, so wnl itself does
 // not link it: its render hands the whole command line (`argv`, as main got it) to the

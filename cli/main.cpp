@@ -158,15 +158,17 @@ int main(int argc, char** argv) {
                 u8"from 小寒 to 冬至. Other years have status 1.\n"
                 u8"Example: wnl terms 2024"));
 
-  CLI::App* render = app.add_subcommand("render", "A PNG of the window showing a month");
+  CLI::App* render = app.add_subcommand("render", "A picture of the window showing a month");
   bool render_canvas = false;
   std::string render_file;
   Positional render_year;
   AddPositional(*render, render_year, "YEAR", "Text of the year box (1902-2047)");
   Positional render_month;
   AddPositional(*render, render_month, "MONTH", "Text of the month box (1-12)");
-  render->add_option("-o,--output", render_file, "Where the PNG goes; - is standard output")
-      ->type_name("FILE.png")
+  render->add_option("-o,--output", render_file,
+                     "Where the picture goes, in the format its extension names (png, jpg, "
+                     "bmp, ...); - is standard output, as PNG")
+      ->type_name("FILE")
       ->required();
   render->add_flag("--canvas", render_canvas, "Only the month grid: the 440x280 canvas");
   AddToday(*render, today);
@@ -178,7 +180,11 @@ int main(int argc, char** argv) {
                 u8"YEAR and MONTH go into the boxes as typed, as for 'wnl month'. Out of range,\n"
                 u8"the picture shows the window with the message in its header and the month\n"
                 u8"drawn before; the message goes to standard error and the status is 1, as it\n"
-                u8"is when the file cannot be written.\n"
+                u8"is when the file cannot be written. The file's extension chooses the format\n"
+                u8"among those Qt's image writers offer (png, jpg or jpeg, bmp, and webp or\n"
+                u8"tiff where their plugins are installed); a name without one gets PNG, and\n"
+                u8"an extension that names no such format is a usage error (status 2). The\n"
+                u8"year box has the focus, as at start, but the picture shows no text cursor.\n"
                 u8"Example: wnl render 2024 2 -o february.png"));
 
   try {
