@@ -22,7 +22,9 @@ using cli::Argument;
 
 const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-constexpr char kTodayHelp[] = "Fix the clock to this day (written as for DATE): today's mark and the defaults";
+const char* const kTodayHelp =
+    Utf8(u8"Fix the clock to this day (2023-01-05, 2023/1/5, 2023年1月5日, 20230105): today's "
+         u8"mark and the defaults");
 
 constexpr char kFooter[] =
     "Options may stand before or after the arguments; -- ends the options.\n"
@@ -56,7 +58,7 @@ void Describe(CLI::App& command, const char* text) {
 }
 
 void AddToday(CLI::App& command, std::string& today) {
-  command.add_option("--today", today, kTodayHelp)->type_name("YYYY-MM-DD");
+  command.add_option("--today", today, kTodayHelp)->type_name("DATE");
 }
 
 void AddPositional(CLI::App& command, Positional& p, const char* name, const char* help) {
