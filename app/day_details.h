@@ -44,9 +44,10 @@ struct DayDetails {
   std::int32_t term_minute = 0;
   std::int32_t term_second = 0;
 
-  // The festival the grid shows (category digit first, as FestivalOf gives it), and every
-  // festival of the day in the same form: each matching rule in table order, then 除夕
-  // ("3除夕") on the last day of the twelfth lunar month.
+  // The festival FestivalOf names, which the grid shows unless a solar term begins that
+  // day, and every festival of the day: each matching rule in table order, then 除夕 on
+  // the last day of the twelfth lunar month. Each text has its category digit first, as
+  // FestivalOf gives it ("3除夕").
   runtime::Text festival;
   std::vector<runtime::Text> festivals;
 };

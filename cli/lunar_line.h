@@ -30,7 +30,8 @@ std::string LunarLine(const CivilDay& day, const app::DayDetails& details, bool 
 // One JSON object on one line, without a line feed: the day, its weekday, the lunar date
 // with its names (null outside the lunar calendar), the stem-branch names of the year,
 // month and day, the zodiac, the solar term that begins that day with its moment, the
-// festival the month view shows and every festival of the day.
+// festival the month view shows where no term begins that day, and every festival of the
+// day.
 std::string LunarJson(const CivilDay& day, const app::DayDetails& details);
 
 }  // namespace cli

@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
                 u8"month_name, day_name; null outside the lunar calendar); stem_branch (year,\n"
                 u8"month, day: the month begins on the day of its solar term, 立春 beginning\n"
                 u8"寅); zodiac; term (name and moment, UTC+8, or null); festival (the one the\n"
-                u8"month view shows, or null); festivals (every one of the day, each with its\n"
-                u8"name and category: 1 public holiday, 2 Gregorian day, 3 lunar day, 除夕\n"
-                u8"included).\n"
+                u8"month view shows where no term begins, or null); festivals (every one of\n"
+                u8"the day, each with its name and category: 1 public holiday, 2 Gregorian\n"
+                u8"day, 3 lunar day; 除夕 included).\n"
                 u8"Examples: wnl lunar 2023-03-20 2023-03-25;  wnl lunar --json 2024年5月12日"));
 
   CLI::App* solar = app.add_subcommand("solar", "The Gregorian day of a lunar date");
