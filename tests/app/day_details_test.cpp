@@ -1,10 +1,15 @@
 // DescribeDay: one day as the calendar knows it, and its line and tooltip texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "app/day_details.h"
+#include "lunar/entry_points.h"
 #include "runtime/headless/headless_backend.h"
+#include "runtime/library_texts.h"
 #include "runtime/runtime.h"
 
 namespace app {
@@ -68,6 +73,40 @@ TEST_F(DayDetailsTest, DescribeDayLunarDateStemBranchesTermAndFestivals) {
                               : std::string(c.festivals[0]))
         << day;
   }
+}
+
+// Over every day of the lunar span: the day's stem-branch moves on by one each day; the
+// month's moves on by one exactly on the days a 节 begins; and 除夕 is exactly the day
+// before each lunar new year's day.
+TEST_F(DayDetailsTest, StemBranchesAndEvesOverTheWholeSpan) {
+  std::map<std::string, int> cycle;
+  for (int n = 1; n <= 60; ++n) {
+    cycle[runtime::AdoptLibraryText(lunar::GetStemBranch(n))] = n;
+  }
+  const std::set<std::string> jie = {"小寒", "立春", "惊蛰", "清明", "立夏", "芒种",
+                                     "小暑", "立秋", "白露", "寒露", "立冬", "大雪"};
+  const auto next = [](int n) { return n % 60 + 1; };
+
+  DayDetails before = DescribeDay(1901, 2, 19);
+  int eves = 0;
+  for (runtime::DateValue d = runtime::MakeDateValue(1901, 2, 20);
+       d <= runtime::MakeDateValue(2048, 12, 31); d += 1) {
+    const DayDetails day = DescribeDay(d);
+    const std::string date = std::to_string(day.year * 10000 + day.month * 100 + day.day);
+    ASSERT_TRUE(day.lunar_known) << date;
+    ASSERT_EQ(cycle[day.day_stem_branch], next(cycle[before.day_stem_branch])) << date;
+    const bool month_begins = jie.count(day.term) == 1;
+    ASSERT_EQ(cycle[day.month_stem_branch],
+              month_begins ? next(cycle[before.month_stem_branch]) : cycle[before.month_stem_branch])
+        << date;
+    const bool new_year = day.lunar.month == 1 && day.lunar.day == 1 && day.lunar.leap == 0;
+    const bool eve = std::find(before.festivals.begin(), before.festivals.end(), "3除夕") !=
+                     before.festivals.end();
+    ASSERT_EQ(eve, new_year) << date;
+    eves += eve;
+    before = day;
+  }
+  EXPECT_EQ(eves, 2048 - 1901);
 }
 
 TEST_F(DayDetailsTest, DescribeDayGregorianDayAndLunarFields) {
