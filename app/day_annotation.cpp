@@ -2,7 +2,7 @@
 
 #include "app/canvas_settings.h"
 #include "app/festivals.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "lunar/entry_points.h"
 #include "runtime/library_texts.h"
 #include "runtime/properties.h"

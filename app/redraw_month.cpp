@@ -7,7 +7,7 @@
 #include "app/day_annotation.h"
 #include "app/header_line.h"
 #include "app/lunar_date.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/dates.h"
 #include "runtime/numbers.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"

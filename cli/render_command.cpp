@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
 #include "runtime/headless/gbk_to_utf8.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
 #include "runtime/qt/qt_backend.h"

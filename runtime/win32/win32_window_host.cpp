@@ -12,7 +12,7 @@ struct Win32WindowHost::NativeControl {
   const ControlState* state = nullptr;
   HWND handle = nullptr;
   HWND up_down = nullptr;
-  PanelLook look;
+  WindowLook look;
   std::unique_ptr<GdiSurface> image;  // canvases
 };
 

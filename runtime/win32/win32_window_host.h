@@ -24,7 +24,7 @@
 #include "runtime/win32/dpi_scale.h"
 #include "runtime/win32/gdi_fonts.h"
 #include "runtime/win32/gdi_surface.h"
-#include "runtime/win32/panels.h"
+#include "runtime/win32/window_classes.h"
 
 namespace runtime::win32 {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
 #include "runtime/qt/fonts.h"

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/headless/headless_backend.h"

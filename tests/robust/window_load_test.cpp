@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "paced_output.h"
 #include "runtime/clock.h"
 #include "runtime/numbers.h"

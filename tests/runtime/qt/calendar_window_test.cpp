@@ -1,6 +1,6 @@
 // The calendar window on the Qt backend, driven with QTest as a user drives it: start-up,
 // an up-arrow click, a typed digit, a repaint, Esc; and a screenshot whose pixels must
-// show the navy band, the red weekend numbers, today's cyan ground and an annotation
+// show the navy shape box, the red weekend numbers, today's cyan ground and an annotation
 // under every day.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "may_2024_pixels.h"
 #include "qt_fixture.h"
 #include "runtime/clock.h"
@@ -150,12 +150,12 @@ TEST_F(QtCalendarWindow, EscClosesTheWindowAndEndsTheEventLoop) {
   EXPECT_TRUE(top.isNull());
 }
 
-TEST_F(QtCalendarWindow, TheScreenshotShowsBandWeekendsTodayAndEveryAnnotation) {
+TEST_F(QtCalendarWindow, TheScreenshotShowsShapeBoxWeekendsTodayAndEveryAnnotation) {
   const QImage shot = host_->top_level()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   shot.save(QStringLiteral(WNL_SHOT_DIR "/qt_calendar_window_%1.png").arg(QGuiApplication::platformName()));
   ASSERT_EQ(shot.size(), QSize(456, 351));
 
-  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the band, left of 公历
+  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the navy shape box, left of 公历
   EXPECT_TRUE(Navy(shot.pixel(446, 26)));  // and at its far end
   const QRect gap(196, 4, 12, 24);  // between 月 and the header line
   EXPECT_EQ(Count(shot, gap, Navy), 12 * 24);
@@ -174,8 +174,8 @@ TEST_F(QtCalendarWindow, TheScreenshotShowsBandWeekendsTodayAndEveryAnnotation) 
     } else {
       EXPECT_EQ(cyan, 0);
     }
-    EXPECT_GT(Count(shot, AnnotationBand(day).translated(kCanvasAt), Ink), 10);
-    EXPECT_EQ(Count(shot, AnnotationBand(day).translated(kCanvasAt), Cyan), 0);
+    EXPECT_GT(Count(shot, AnnotationStrip(day).translated(kCanvasAt), Ink), 10);
+    EXPECT_EQ(Count(shot, AnnotationStrip(day).translated(kCanvasAt), Cyan), 0);
   }
   EXPECT_TRUE(Cyan(shot.pixel(NumberCell(kToday).translated(kCanvasAt).topLeft())));
 }

@@ -23,7 +23,7 @@ inline int CentreOf(int day) { return 38 + 64 * ColumnOf(day); }
 inline QRect NumberCell(int day) {
   return QRect(CentreOf(day) - (day < 10 ? 8 : 16), RowOf(day) * kRowHeight, day < 10 ? 13 : 26, 27);
 }
-inline QRect AnnotationBand(int day) {
+inline QRect AnnotationStrip(int day) {
   return QRect(CentreOf(day) - 30, RowOf(day) * kRowHeight + 30, 60, 13).intersected(QRect(0, 0, 440, 280));
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "recording_backend.h"
 #include "runtime/clock.h"
 #include "runtime/runtime.h"

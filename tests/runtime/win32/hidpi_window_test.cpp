@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/headless/gbk_to_utf8.h"
