@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/calendar_window.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
@@ -42,7 +42,7 @@ Text Caption(std::int32_t control) {
 }
 
 void Put(std::FILE* out, const Text& gbk) {
-  const std::string line = runtime::headless::GbkToUtf8(gbk) + "\n";
+  const std::string line = runtime::encoding::GbkToUtf8(gbk) + "\n";
   std::fwrite(line.data(), 1, line.size(), out);
 }
 

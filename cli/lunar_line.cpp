@@ -6,7 +6,7 @@
 #include "app/festivals.h"
 #include "cli/terminal.h"
 #include "lunar/entry_points.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/library_texts.h"
 #include "runtime/numbers.h"
 
@@ -40,7 +40,7 @@ Text LunarDateWords(const app::LunarDate& lunar) {
 }
 
 std::string LunarLine(const CivilDay& day, const LunarDay& lunar, bool colour) {
-  using headless::GbkToUtf8;
+  using encoding::GbkToUtf8;
   std::string line = FormatDay(day) + "  ";
   if (!lunar.known) return line + "none\n";
   const std::string words = GbkToUtf8(lunar.words);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "cli/terminal.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/numbers.h"
 
 namespace cli {
 
 using runtime::headless::DrawOp;
-using runtime::headless::GbkToUtf8;
+using runtime::encoding::GbkToUtf8;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "calendar_fixture.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace app {
 namespace {
@@ -24,7 +24,7 @@ class MonthDrawList : public CalendarTest {
   void ExpectFixture(const char* year, const char* month, const std::string& name) {
     Show(year, month);
     const std::string drawn =
-        "header " + runtime::headless::GbkToUtf8(Header()) + "\n" + canvas().Print();
+        "header " + runtime::encoding::GbkToUtf8(Header()) + "\n" + canvas().Print();
     const std::string path = std::string(WNL_TEST_DATA) + "/fixtures/" + name;
     if (std::getenv("WNL_UPDATE_FIXTURES") != nullptr) {
       std::ofstream(path, std::ios::binary) << drawn;

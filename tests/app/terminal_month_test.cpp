@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "runtime/clock.h"
+#include "tests/support/utf8.h"
 
 namespace app {
 namespace {
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 std::vector<std::string> Printed() {
   std::FILE* file = std::tmpfile();

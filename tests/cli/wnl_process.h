@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/utf8.h"
+
 namespace cli_test {
 
 struct Outcome {
@@ -23,7 +25,7 @@ Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment = {});
 
 // A UTF-8 literal as the bytes wnl prints (ordinary literals here are GBK).
-inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+inline constexpr auto& U8 = test_support::Utf8;
 
 // The lines of a text, each without its line feed.
 std::vector<std::string> Lines(const std::string& text);

@@ -8,6 +8,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
+#include "tests/support/utf8.h"
 
 namespace runtime {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(ControlModel, UnloadedWindowsAreGone) {
   EXPECT_FALSE(runtime_.HasWindows());
 }
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(ControlModelDeathTest, AddressingWhatIsNotThereIsFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

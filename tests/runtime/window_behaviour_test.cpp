@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/utf8.h"
 
 namespace runtime {
 namespace {
@@ -211,7 +212,7 @@ TEST(WindowGeometry, CentredByIntegerDivisionAndThePairRightOfItsBox) {
   EXPECT_FALSE(HasUpDown(kControls[4]));
 }
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(ProgramDeathTest, UnreadableDefinitionsAndAMissingStartUpWindowAreFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -236,7 +237,7 @@ TEST(ProgramDeathTest, UnreadableDefinitionsAndAMissingStartUpWindowAreFatal) {
     void RunEventLoop() override {}
     void QuitEventLoop() override {}
     void ShowFatalError(const Text&, const Text& text) override {
-      std::fputs(headless::GbkToUtf8(text).c_str(), stderr);
+      std::fputs(encoding::GbkToUtf8(text).c_str(), stderr);
     }
   };
   const auto run_without_windows = [] {

@@ -13,7 +13,7 @@
 #include "app/calendar_window.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
 #include "runtime/win32/message_loop.h"
@@ -165,7 +165,7 @@ TEST_F(Win32CalendarWindow, DrawsTheMonthOfTheSharedFixture) {
   for (std::size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].kind == headless::DrawOp::Kind::kFill) last_fill = i;
   }
-  std::string drawn = "header " + headless::GbkToUtf8(GbkFromWide(Header())) + "\n";
+  std::string drawn = "header " + encoding::GbkToUtf8(GbkFromWide(Header())) + "\n";
   for (std::size_t i = last_fill; i < ops.size(); ++i) drawn += headless::PrintOp(ops[i]) + "\n";
   const auto want = Lines(fixture.str());
   const auto got = Lines(drawn);

@@ -15,7 +15,7 @@
 #include "app/calendar_window.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/runtime.h"
 #include "runtime/win32/dpi_scale.h"
 #include "runtime/win32/message_loop.h"
@@ -217,7 +217,7 @@ TEST_F(Win32HiDpiWindow, DrawsTheMonthOfTheSharedFixture) {
   ASSERT_TRUE(file);
   std::stringstream fixture;
   fixture << file.rdbuf();
-  std::string drawn = "header " + headless::GbkToUtf8(GbkFromWide(WindowText(Control(标签4)))) + "\n";
+  std::string drawn = "header " + encoding::GbkToUtf8(GbkFromWide(WindowText(Control(标签4)))) + "\n";
   for (const headless::DrawOp& op : MonthShown()) drawn += headless::PrintOp(op) + "\n";
   EXPECT_EQ(drawn, fixture.str());
 }
