@@ -1,6 +1,7 @@
 #include "app/calendar_window.h"
 
 #include "app/handlers.h"
+#include "app/palette.h"
 
 namespace app {
 namespace {
@@ -11,13 +12,6 @@ using runtime::ControlDefinition;
 using runtime::ControlKind;
 using runtime::EventBinding;
 using runtime::FontSpec;
-
-constexpr runtime::Colour kNavy = 0x800000;
-constexpr runtime::Colour kWhite = 0xFFFFFF;
-constexpr runtime::Colour kBlack = 0x000000;
-constexpr runtime::Colour kRed = 0x0000FF;
-constexpr runtime::Colour kYellow = 0x00FFFF;
-constexpr runtime::Colour kLightGrey = 0xDCDCDC;
 
 constexpr FontSpec kSong14 = {"宋体", 14, 400};
 constexpr FontSpec kArial16 = {"Arial", 16, 400};

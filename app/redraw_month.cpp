@@ -5,6 +5,7 @@
 
 #include "app/canvas_settings.h"
 #include "app/day_annotation.h"
+#include "app/palette.h"
 #include "app/header_line.h"
 #include "app/lunar_date.h"
 #include "app/calendar_window.h"
@@ -24,10 +25,10 @@ constexpr std::int32_t kLastYear = 2047;
 constexpr std::int32_t kGridHeight = 270;
 constexpr std::int32_t kFirstColumnX = 38;
 constexpr std::int32_t kColumnPitch = 64;
-constexpr Colour kWatermark = 0xECECEC;
-constexpr Colour kWeekend = 255;
-constexpr Colour kWeekday = 0;
-constexpr Colour kToday = 0xFFFF00;
+constexpr Colour kWatermark = kWatermarkGrey;
+constexpr Colour kWeekend = kRed;
+constexpr Colour kWeekday = kBlack;
+constexpr Colour kToday = kCyan;
 
 std::int32_t ReadBox(std::int32_t box) {
   return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));

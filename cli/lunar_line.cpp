@@ -4,6 +4,7 @@
 
 #include "app/day_annotation.h"
 #include "app/festivals.h"
+#include "app/header_line.h"
 #include "cli/terminal.h"
 #include "lunar/entry_points.h"
 #include "runtime/encoding/gbk.h"
@@ -30,8 +31,7 @@ LunarDay DescribeDay(const CivilDay& day, bool details) {
 }
 
 Text LunarDateWords(const app::LunarDate& lunar) {
-  const std::int32_t cycle = TruncateToInt(Remainder(lunar.year - 4, 60) + 1);
-  const Text stem_branch = AdoptLibraryText(lunar::GetStemBranch(cycle));
+  const Text stem_branch = app::StemBranchOfYear(lunar.year);
   // The length passed only picks the 大 or 小 that is cut off again.
   const Text month_name = app::LunarMonthName(lunar.month, lunar.leap != 0, 30);
   const Text month = TextLeft(month_name, TextLength(month_name) - 2);
@@ -56,12 +56,8 @@ std::string LunarLine(const CivilDay& day, const LunarDay& lunar, bool colour) {
     line += Paint(GbkToUtf8(lunar.term), app::kTermColour, kTransparent, colour);
   }
   if (lunar.festival.empty()) return line + "\n";
-  const char category = lunar.festival[0];
-  const Colour festival_colour = category == '1'   ? app::kHolidayColour
-                                 : category == '2' ? app::kGregorianDayColour
-                                                   : app::kLunarDayColour;
   line += "  " + Paint(GbkToUtf8(TextRight(lunar.festival, TextLength(lunar.festival) - 1)),
-                       festival_colour, kTransparent, colour);
+                       app::FestivalColour(lunar.festival), kTransparent, colour);
   return line + "\n";
 }
 
