@@ -89,7 +89,6 @@ class Win32WindowHost final : public WindowHost {
   DpiScale scale_;
   std::vector<std::unique_ptr<NativeControl>> controls_;
   FontCache fonts_;
-  std::unique_ptr<GdiSurface> spare_;
   int quiet_ = 0;
   bool detached_ = false;
   bool opening_ = false;  // created and not yet shown

@@ -24,7 +24,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
 #include "tests/eventually.h"
