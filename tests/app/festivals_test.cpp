@@ -52,8 +52,8 @@ TEST(FestivalOf, FirstMatchingRuleWins) {
   });
 }
 
-// Mended: a leap month repeats its month's number, not its festivals, so 端午节 shows
-// once in 1903, in the ordinary fifth month.
+// A leap month repeats its month's number, not its festivals, so 端午节 shows once in
+// 1903, in the ordinary fifth month.
 TEST(FestivalOf, LunarRulesSkipLeapMonths) {
   ExpectFestivals({
       {19030531, "3端午节"},  // 5th day of the fifth month
@@ -61,8 +61,8 @@ TEST(FestivalOf, LunarRulesSkipLeapMonths) {
   });
 }
 
-// Mended: 母亲节, 父亲节 and 感恩节 fall on their weekday rule; an earlier rule of the
-// same day still wins.
+// 母亲节, 父亲节 and 感恩节 fall on their weekday rule; an earlier rule of the same day
+// still wins.
 TEST(FestivalOf, FloatingFestivalsFollowTheirWeekday) {
   ExpectFestivals({
       {20230514, "2母亲节"},        // second Sunday of May
@@ -78,7 +78,7 @@ TEST(FestivalOf, FloatingFestivalsFollowTheirWeekday) {
   });
 }
 
-// Mended: 国际禁毒日 has its own day, right after 全国土地日.
+// 国际禁毒日 has its own day, right after 全国土地日.
 TEST(FestivalOf, AntiDrugDayIsOn26June) {
   ExpectFestivals({{20220625, "2全国土地日"}, {20220626, "2国际禁毒日"}, {19020626, "2国际禁毒日"}});
 }

@@ -138,11 +138,4 @@ Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
   return run;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 }  // namespace cli_test

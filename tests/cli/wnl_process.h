@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/utf8.h"
 
 namespace cli_test {
@@ -28,6 +29,6 @@ Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
 inline constexpr auto& U8 = test_support::Utf8;
 
 // The lines of a text, each without its line feed.
-std::vector<std::string> Lines(const std::string& text);
+using test_support::Lines;
 
 }  // namespace cli_test

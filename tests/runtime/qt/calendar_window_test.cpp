@@ -25,6 +25,8 @@
 #include "runtime/qt/window_host.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/recording_backend.h"
 
 namespace runtime::qt {
 namespace {
@@ -178,6 +180,23 @@ TEST_F(QtCalendarWindow, TheScreenshotShowsShapeBoxWeekendsTodayAndEveryAnnotati
     EXPECT_EQ(Count(shot, AnnotationStrip(day).translated(kCanvasAt), Cyan), 0);
   }
   EXPECT_TRUE(Cyan(shot.pixel(NumberCell(kToday).translated(kCanvasAt).topLeft())));
+}
+
+// What the window drew is what the calendar draws on every backend: with the clock at
+// 15 December 2022, the recorded month equals the shared fixture operation for operation,
+// with Qt measuring the texts.
+TEST(QtCalendarWindowDrawing, DrawsTheMonthOfTheSharedFixture) {
+  FixClock(MakeDateValue(2022, 12, 15, 9, 30, 0));
+  test_support::RecordingBackend backend(TestBackend());
+  {
+    Runtime runtime(backend, RuntimeServices{app::CalendarAssets(), nullptr});
+    Window& window = runtime.LoadWindow(app::kCalendarWindowDefinition);
+    const Text header = ReadProperty(kCalendarWindow, app::标签4, kPropertyText).AsText();
+    test_support::ExpectFixture(
+        std::string(WNL_APP_FIXTURES) + "/2022-12.txt",
+        test_support::MonthAsDrawn(header, test_support::TeeHostOf(window).canvas().recording().ops()));
+  }
+  Settle();
 }
 
 }  // namespace
