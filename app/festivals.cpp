@@ -121,4 +121,10 @@ Text FestivalOf(std::int32_t date) {
   return {};
 }
 
+std::vector<Text> FestivalRuleTexts() {
+  std::vector<Text> texts;
+  for (const Rule& rule : kRules) texts.emplace_back(rule.text);
+  return texts;
+}
+
 }  // namespace app

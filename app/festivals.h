@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -14,5 +15,8 @@ namespace app {
 
 // `date` is a DateNumber (year * 10000 + month * 100 + day).
 runtime::Text FestivalOf(std::int32_t date);
+
+// The text of every rule, in the table's order: what FestivalOf can answer.
+std::vector<runtime::Text> FestivalRuleTexts();
 
 }  // namespace app
