@@ -49,7 +49,7 @@ constexpr QPoint kCanvasAt(8, 64);
 class QtCalendarWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Backend& backend = TestBackend();
+    Backend& backend = QtTestBackend();
     FixClock(MakeDateValue(2024, 5, kToday, 8, 0, 0));
     runtime_ = std::make_unique<Runtime>(backend, RuntimeServices{app::CalendarAssets(), &melody_});
     window_ = &runtime_->LoadWindow(app::kCalendarWindowDefinition);
@@ -187,7 +187,7 @@ TEST_F(QtCalendarWindow, TheScreenshotShowsShapeBoxWeekendsTodayAndEveryAnnotati
 // with Qt measuring the texts.
 TEST(QtCalendarWindowDrawing, DrawsTheMonthOfTheSharedFixture) {
   FixClock(MakeDateValue(2022, 12, 15, 9, 30, 0));
-  test_support::RecordingBackend backend(TestBackend());
+  test_support::RecordingBackend backend(QtTestBackend());
   {
     Runtime runtime(backend, RuntimeServices{app::CalendarAssets(), nullptr});
     Window& window = runtime.LoadWindow(app::kCalendarWindowDefinition);
