@@ -145,4 +145,10 @@ std::vector<Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_
   return festivals;
 }
 
+std::vector<Text> FestivalRuleTexts() {
+  std::vector<Text> texts;
+  for (const Rule& rule : kRules) texts.emplace_back(rule.text);
+  return texts;
+}
+
 }  // namespace app

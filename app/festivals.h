@@ -20,4 +20,7 @@ runtime::Text FestivalOf(std::int32_t date);
 // then those it hides (12 May 2024 is both 国际护士节 and 母亲节).
 std::vector<runtime::Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_t day);
 
+// The text of every rule, in the table's order: what FestivalOf can answer.
+std::vector<runtime::Text> FestivalRuleTexts();
+
 }  // namespace app

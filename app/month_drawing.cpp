@@ -1,7 +1,7 @@
 #include "app/month_drawing.h"
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"

@@ -5,10 +5,11 @@
 
 #include "app/canvas_settings.h"
 #include "app/day_annotation.h"
+#include "app/palette.h"
 #include "app/header_line.h"
 #include "app/lunar_date.h"
+#include "app/calendar_window.h"
 #include "app/month_grid.h"
-#include "app/window_definition.h"
 #include "runtime/clock.h"
 #include "runtime/dates.h"
 #include "runtime/numbers.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr std::int32_t kFirstYear = 1902;
 constexpr std::int32_t kLastYear = 2047;
-constexpr Colour kWatermark = 0xECECEC;
-constexpr Colour kWeekend = 255;
-constexpr Colour kWeekday = 0;
-constexpr Colour kToday = 0xFFFF00;
+constexpr Colour kWatermark = kWatermarkGrey;
+constexpr Colour kWeekend = kRed;
+constexpr Colour kWeekday = kBlack;
+constexpr Colour kToday = kCyan;
 
 std::int32_t ReadBox(std::int32_t box) {
   return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));

@@ -5,7 +5,7 @@
 
 #include "runtime/console/console.h"
 #include "runtime/console/terminal_text.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/numbers.h"
 #include "runtime/runtime.h"
@@ -15,7 +15,7 @@ namespace app {
 using runtime::console::CutToWidth;
 using runtime::console::DisplayWidth;
 using runtime::console::Paint;
-using runtime::headless::GbkToUtf8;
+using runtime::encoding::GbkToUtf8;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cli/spans.h"
 #include "runtime/clock.h"
 #include "runtime/full_width.h"
-#include "runtime/headless/utf8_to_gbk.h"
+#include "runtime/encoding/gbk.h"
 
 namespace cli {
 namespace {
@@ -78,7 +78,7 @@ void AppendDigits(std::string& out, std::int32_t value, int width) {
 }  // namespace
 
 DayArgument ReadDay(std::string_view utf8) {
-  const std::string gbk = runtime::headless::Utf8ToGbk(utf8);
+  const std::string gbk = runtime::encoding::Utf8ToGbk(utf8);
   DayFields fields;
   if (!ReadDayFields(runtime::FoldFullWidth(gbk), fields)) return {};
   if (fields.year < 100 || fields.year > 9999) return {DayReading::kOutsideSpan, {}};

@@ -6,13 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/day_annotation.h"
+#include "app/festivals.h"
+#include "app/header_line.h"
 #include "cli/terminal.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "lunar/entry_points.h"
+#include "runtime/encoding/gbk.h"
+#include "runtime/library_texts.h"
+#include "runtime/numbers.h"
 
 namespace cli {
 
 using namespace runtime;
-using headless::GbkToUtf8;
+using encoding::GbkToUtf8;
 
 namespace {
 
@@ -53,11 +58,8 @@ std::string LunarLine(const CivilDay& day, const app::DayDetails& details, bool 
     line += Paint(GbkToUtf8(details.term), app::kTermColour, kTransparent, colour);
   }
   if (details.festival.empty()) return line + "\n";
-  const char category = details.festival[0];
-  const Colour festival_colour = category == '1'   ? app::kHolidayColour
-                                 : category == '2' ? app::kGregorianDayColour
-                                                   : app::kLunarDayColour;
-  line += "  " + Paint(FestivalName(details.festival), festival_colour, kTransparent, colour);
+  line += "  " + Paint(FestivalName(details.festival), app::FestivalColour(details.festival),
+                       kTransparent, colour);
   return line + "\n";
 }
 

@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
 #include "runtime/console/console.h"
-#include "runtime/headless/gbk_to_utf8.h"
-#include "runtime/headless/utf8_to_gbk.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/properties.h"
 #include "runtime/qt/qt_backend.h"
 #include "runtime/qt/still_image.h"
@@ -29,7 +28,7 @@ void ChoosePlatform() { runtime::console::SetEnvironmentDefault("QT_QPA_PLATFORM
 
 void WriteBox(std::int32_t box, const std::string& utf8) {
   runtime::WriteProperty(app::kCalendarWindow, box, runtime::kPropertyText, runtime::kWholeValue,
-                         runtime::headless::Utf8ToGbk(utf8));
+                         runtime::encoding::Utf8ToGbk(utf8));
 }
 
 // The whole file or nothing: a file that could not be written completely is removed.
@@ -116,7 +115,7 @@ int RenderCommand(char**, const Argument& year, const Argument& month, const std
   }
   // Out of range, the picture shows the window with its message; the status says so.
   if (header == app::kYearMessage || header == app::kMonthMessage) {
-    Complain(runtime::headless::GbkToUtf8(header));
+    Complain(runtime::encoding::GbkToUtf8(header));
     return kNoAnswer;
   }
   return kSuccess;

@@ -6,7 +6,7 @@
 #include "cli/spans.h"
 #include "cli/terminal.h"
 #include "lunar/solar_terms.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace cli {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 std::string TermName(std::int32_t number) {
   char name[8];
   lunar::SolarTermName(number, name);
-  return runtime::headless::GbkToUtf8(name);
+  return runtime::encoding::GbkToUtf8(name);
 }
 
 }  // namespace

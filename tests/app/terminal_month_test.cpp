@@ -13,13 +13,14 @@
 #include "app/month_grid.h"
 #include "calendar_fixture.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
-#include "tests/terminal_columns.h"
+#include "runtime/encoding/gbk.h"
+#include "tests/support/terminal_columns.h"
+#include "tests/support/utf8.h"
 
 namespace app {
 namespace {
 
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -74,7 +75,7 @@ TEST_F(MonthGridTest, NoRedrawNoWeeks) {
   EXPECT_FALSE(out_of_range.cleared);
   EXPECT_TRUE(out_of_range.weeks.empty());
   // The layout still shows the band, with the window's message in the header.
-  EXPECT_NE(FormatMonthGrid(out_of_range, {}).find(U8(u8"年份应在1902-2047之间")),
+  EXPECT_NE(FormatMonthGrid(out_of_range, {}).find(Utf8(u8"年份应在1902-2047之间")),
             std::string::npos);
 }
 
@@ -88,9 +89,9 @@ TEST_F(MonthGridTest, FitsTheTerminalsWidth) {
     std::string longest;  // how 国际志愿人员日 shows
     std::size_t band_lines;
   } cases[] = {
-      {40, U8(u8"国…"), 2},
-      {80, U8(u8"国际志愿…"), 1},
-      {160, U8(u8"国际志愿人员日"), 1},
+      {40, Utf8(u8"国…"), 2},
+      {80, Utf8(u8"国际志愿…"), 1},
+      {160, Utf8(u8"国际志愿人员日"), 1},
   };
   for (const auto& c : cases) {
     for (const bool colour : {false, true}) {
@@ -105,17 +106,17 @@ TEST_F(MonthGridTest, FitsTheTerminalsWidth) {
       EXPECT_NE(text.find(c.longest), std::string::npos) << label;
       EXPECT_NE(text.find(colour ? "\x1b[30;46m15\x1b[0m" : "[15]"), std::string::npos) << label;
       if (c.columns < 160) continue;
-      EXPECT_EQ(text.find(U8(u8"…")), std::string::npos) << label;
+      EXPECT_EQ(text.find(Utf8(u8"…")), std::string::npos) << label;
       for (const Week& week : drawing.weeks) {
         for (const DayCell& day : week) {
-          const std::string name = runtime::headless::GbkToUtf8(day.annotation);
+          const std::string name = runtime::encoding::GbkToUtf8(day.annotation);
           EXPECT_NE(text.find(name), std::string::npos) << label << ": " << name;
         }
       }
     }
   }
   // Narrow columns are headed by the weekday's own character.
-  EXPECT_NE(FormatMonthGrid(drawing, {40, false}).find(U8(u8" 日   一   二")), std::string::npos);
+  EXPECT_NE(FormatMonthGrid(drawing, {40, false}).find(Utf8(u8" 日   一   二")), std::string::npos);
 }
 
 // Without a display the program prints what `wnl month` prints into a file: the standard

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/terminal_columns.h"
+#include "tests/support/terminal_columns.h"
 #include "wnl_process.h"
 
 namespace cli_test {
@@ -23,17 +23,8 @@ TEST(MonthGrid, DecemberTwentyTwentyTwo) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string path = std::string(WNL_TEST_DATA) + "/fixtures/2022-12-grid.txt";
-  if (std::getenv("WNL_UPDATE_FIXTURES") != nullptr) std::ofstream(path, std::ios::binary) << run.out;
-  std::ifstream file(path, std::ios::binary);
-  ASSERT_TRUE(file) << path;
-  std::stringstream fixture;
-  fixture << file.rdbuf();
-  const auto want = Lines(fixture.str());
-  const auto got = Lines(run.out);
-  for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-    EXPECT_EQ(i < got.size() ? got[i] : "(nothing)", i < want.size() ? want[i] : "(nothing)")
-        << "line " << i + 1;
-  }
+  test_support::UpdateFixtureIfAsked(path, run.out);
+  test_support::ExpectFixture(path, run.out);
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "no colour into a pipe";
 }
 

@@ -151,11 +151,4 @@ Outcome RunProgramOnTerminal(const std::string& program, const std::vector<std::
   return run;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 }  // namespace cli_test

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
+#include "tests/support/utf8.h"
+
 namespace cli_test {
 
 struct Outcome {
@@ -31,9 +34,9 @@ Outcome RunProgramOnTerminal(const std::string& program, const std::vector<std::
                              const std::vector<std::string>& environment, unsigned short columns);
 
 // A UTF-8 literal as the bytes wnl prints (ordinary literals here are GBK).
-inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+inline constexpr auto& U8 = test_support::Utf8;
 
 // The lines of a text, each without its line feed.
-std::vector<std::string> Lines(const std::string& text);
+using test_support::Lines;
 
 }  // namespace cli_test

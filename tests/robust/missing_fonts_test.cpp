@@ -13,7 +13,7 @@
 
 #include "app/header_line.h"
 #include "app/month_grid.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
 #include "runtime/qt/fonts.h"
@@ -22,17 +22,14 @@
 #include "runtime/qt/window_host.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/qt_backend.h"
 
 namespace {
 
 // The fontconfig that knows only DejaVu, read when the Qt application starts.
 runtime::Backend& QtBackend() {
   setenv("FONTCONFIG_FILE", WNL_FONTS_CONF, 1);
-  static int argc = 1;
-  static char name[] = "robust_missing_fonts_test";
-  static char* argv[] = {name, nullptr};
-  static runtime::Backend* backend = runtime::qt::MakeQtBackend(argc, argv).release();
-  return *backend;
+  return test_support::QtTestBackend();
 }
 
 // Neither white ground nor the pale watermark.

@@ -1,6 +1,7 @@
 // Texts for a terminal: widths in columns, cuts that never split a character or leave a
 // colour on, and the window's colours in the terminal's palette.
 #include "runtime/console/terminal_text.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace runtime::console {
 namespace {
 
-std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(TerminalText, DisplayWidthCountsColumns) {
   const struct {
@@ -18,10 +19,10 @@ TEST(TerminalText, DisplayWidthCountsColumns) {
   } cases[] = {
       {"", 0},
       {"2022", 4},
-      {U8(u8"国际志愿人员日"), 14},
-      {U8(u8"◆共和国75年◆"), 12},  // ◆ is one column, as most terminals show it
-      {U8(u8"２０２２"), 8},       // full-width digits
-      {"\x1b[94m" + U8(u8"冬至") + "\x1b[0m", 4},
+      {Utf8(u8"国际志愿人员日"), 14},
+      {Utf8(u8"◆共和国75年◆"), 12},  // ◆ is one column, as most terminals show it
+      {Utf8(u8"２０２２"), 8},       // full-width digits
+      {"\x1b[94m" + Utf8(u8"冬至") + "\x1b[0m", 4},
       {"\xff", 1},  // a stray byte shows as one replacement
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.columns) << c.text;
@@ -35,15 +36,15 @@ TEST(TerminalText, CutToWidthEndsWithAnEllipsisWithinTheWidth) {
     std::int32_t columns;
     std::string cut;
   } cases[] = {
-      {U8(u8"国际护士节"), 10, U8(u8"国际护士节")},
-      {U8(u8"国际志愿人员日"), 10, U8(u8"国际志愿…")},
-      {U8(u8"国际志愿人员日"), 4, U8(u8"国…")},
-      {U8(u8"国际志愿人员日"), 3, U8(u8"国…")},
-      {U8(u8"国际志愿人员日"), 2, U8(u8"…")},  // half a character never shows
-      {U8(u8"国际志愿人员日"), 0, ""},
-      {"abcdef", 4, U8(u8"abc…")},
-      {red + U8(u8"国际志愿人员日") + reset, 5, red + U8(u8"国际…") + reset},
-      {red + "ab" + reset + "cdef", 4, red + "ab" + reset + U8(u8"c…")},
+      {Utf8(u8"国际护士节"), 10, Utf8(u8"国际护士节")},
+      {Utf8(u8"国际志愿人员日"), 10, Utf8(u8"国际志愿…")},
+      {Utf8(u8"国际志愿人员日"), 4, Utf8(u8"国…")},
+      {Utf8(u8"国际志愿人员日"), 3, Utf8(u8"国…")},
+      {Utf8(u8"国际志愿人员日"), 2, Utf8(u8"…")},  // half a character never shows
+      {Utf8(u8"国际志愿人员日"), 0, ""},
+      {"abcdef", 4, Utf8(u8"abc…")},
+      {red + Utf8(u8"国际志愿人员日") + reset, 5, red + Utf8(u8"国际…") + reset},
+      {red + "ab" + reset + "cdef", 4, red + "ab" + reset + Utf8(u8"c…")},
   };
   for (const auto& c : cases) {
     const std::string cut = CutToWidth(c.text, c.columns);

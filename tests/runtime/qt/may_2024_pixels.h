@@ -26,7 +26,7 @@ inline QRect NumberCell(int day) {
   return QRect(CentreOf(day) - app::DayNumberIndent(day), RowOf(day) * kRowHeight, day < 10 ? 13 : 26,
                27);
 }
-inline QRect AnnotationBand(int day) {
+inline QRect AnnotationStrip(int day) {
   return QRect(CentreOf(day) - 30, RowOf(day) * kRowHeight + 30, 60, 13).intersected(QRect(0, 0, 440, 280));
 }
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "qt_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/qt/still_image.h"
@@ -31,7 +31,8 @@ class StillImage : public testing::Test {
     // A caret that never blinks off: were it drawn, every picture would show it.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     FixClock(MakeDateValue(2024, 5, 17, 8, 0, 0));
-    runtime_ = std::make_unique<Runtime>(TestBackend(), RuntimeServices{app::CalendarAssets(), nullptr});
+    runtime_ = std::make_unique<Runtime>(QtTestBackend(),
+                                         RuntimeServices{app::CalendarAssets(), nullptr});
     window_ = &runtime_->LoadWindow(app::kCalendarWindowDefinition);
     ASSERT_TRUE(QTest::qWaitForWindowActive(QtHostOf(*window_).top_level()));
   }
