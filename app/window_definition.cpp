@@ -1,5 +1,6 @@
 #include "app/window_definition.h"
 
+#include "app/calendar_extras.h"
 #include "app/handlers.h"
 
 namespace app {
@@ -105,6 +106,7 @@ const runtime::WindowDefinition kCalendarWindowDefinition = {
     .sound_loops = true,
     .events = kWindowEvents,
     .controls = kControls,
+    .extras = &kCalendarExtras,
 };
 
 }  // namespace app
