@@ -3,16 +3,14 @@
 #include <dlfcn.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/gbk.h"
+#include "runtime/qt/translations.h"
 #include "runtime/qt/window_host.h"
 
 namespace runtime::qt {
@@ -30,7 +28,7 @@ class QtBackend final : public Backend {
     // The runtime ends the loop when its last window is gone.
     QApplication::setQuitOnLastWindowClosed(false);
     MapFaces();
-    LoadTranslations();
+    translator_ = InstallQtTranslations(QLocale());
   }
 
   // Windows closed outside the event loop (a still picture's) left their widgets to it;
@@ -55,20 +53,6 @@ class QtBackend final : public Backend {
   }
 
  private:
-  // Qt's own texts (an edit box's context menu, say) in the user's language, when the
-  // system has Qt's translations for it.
-  void LoadTranslations() {
-    const QLocale locale;
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      return;
-    }
-    QCoreApplication::installTranslator(translator.get());
-    translator_ = std::move(translator);
-  }
-
   std::unique_ptr<QApplication> owned_;
   std::unique_ptr<QTranslator> translator_;
 };
