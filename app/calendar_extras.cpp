@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/day_texts.h"
+#include "app/day_details.h"
 #include "app/redraw_month.h"
 #include "app/window_definition.h"
 #include "runtime/clock.h"
@@ -54,7 +54,7 @@ Text OnTip(std::int32_t control, ControlPoint at) {
   if (control != 画板1 || !g_drawn) return {};
   const std::optional<std::int32_t> day = DayUnderPoint(*g_drawn, at.x, at.y);
   if (!day) return {};
-  return DayTooltipText(g_drawn->year, g_drawn->month, *day);
+  return DayDetailsTooltip(DescribeDay(g_drawn->year, g_drawn->month, *day));
 }
 
 void CopyDate(std::optional<ControlPoint> at) {
@@ -64,7 +64,7 @@ void CopyDate(std::optional<ControlPoint> at) {
     day = DayUnderPoint(*g_drawn, at->x, at->y);
   }
   if (!day) day = IsCurrentMonth(*g_drawn) ? DayOf(CurrentDateTime()) : 1;
-  PutOnClipboard(kCalendarWindow, DayClipboardLine(g_drawn->year, g_drawn->month, *day));
+  PutOnClipboard(kCalendarWindow, DayDetailsLine(DescribeDay(g_drawn->year, g_drawn->month, *day)));
 }
 
 bool IsChecked(std::int32_t command) { return command == kMenuMute && SoundMuted(); }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "app/redraw_month.h"
 #include "app/window_definition.h"
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
 #include "runtime/headless/gbk_to_utf8.h"
@@ -81,6 +84,19 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
   return true;
 }
 
+// The format a file's extension names ("png" for "May.PNG"), or PNG for standard output
+// and for a file name without an extension.
+std::string FormatOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (path == "-" || dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return "png";
+  }
+  std::string format = path.substr(dot + 1);
+  for (char& c : format) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return format;
+}
+
 }  // namespace
 
 int RenderCommand(char**, const Argument& year, const Argument& month, const std::string& path,
@@ -92,9 +108,18 @@ int RenderCommand(char**, const Argument& year, const Argument& month, const std
   static char name[] = "wnl";
   static char* argv[] = {name, nullptr};
   const std::unique_ptr<runtime::Backend> backend = runtime::qt::MakeQtBackend(argc, argv);
-  runtime::qt::SteadyCaret();
 
-  std::vector<std::uint8_t> png;
+  const std::string format = FormatOf(path);
+  const std::vector<std::string> formats = runtime::qt::PictureFormats();
+  if (std::find(formats.begin(), formats.end(), format) == formats.end()) {
+    std::string offered;
+    for (const std::string& f : formats) offered += (offered.empty() ? "." : ", .") + f;
+    Complain("render: " + Quoted(path) + " names no picture format: the file name ends in ." +
+             Cut(format) + ", and pictures can be written as " + offered);
+    return kUsageError;
+  }
+
+  std::vector<std::uint8_t> picture;
   runtime::Text header;
   {
     // No sound: a picture is silent. The start-up fills the boxes from the clock and
@@ -104,14 +129,15 @@ int RenderCommand(char**, const Argument& year, const Argument& month, const std
     if (year) WriteBox(app::编辑框1, *year);
     if (month) WriteBox(app::编辑框2, *month);
     header = runtime::ReadProperty(app::kCalendarWindow, app::标签4, runtime::kPropertyText).AsText();
-    png = canvas_only ? runtime::qt::CanvasPng(window, app::画板1) : runtime::qt::WindowPng(window);
+    picture = canvas_only ? runtime::qt::CanvasPicture(window, app::画板1, format)
+                          : runtime::qt::WindowPicture(window, format);
   }
-  if (png.empty()) {
-    Complain("render: the picture could not be made");
+  if (picture.empty()) {
+    Complain("render: the picture could not be made as ." + format);
     return kNoAnswer;
   }
   std::string error;
-  if (!WriteFile(path, png, error)) {
+  if (!WriteFile(path, picture, error)) {
     Complain("render: cannot write " + path + ": " + error);
     return kNoAnswer;
   }

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
+#include "cli/spans.h"
 #include "cli/terminal.h"
 #include "lunar/conversion.h"
 #include "lunar/entry_points.h"
@@ -86,7 +87,7 @@ int AnswerStandardInput() {
 
 std::optional<std::int64_t> WholeArgument(const char* what, const std::string& text) {
   const std::optional<std::int64_t> value = ParseWhole(text);
-  if (!value) Complain(std::string(what) + ": \"" + text + "\" is not a whole number");
+  if (!value) Complain(std::string(what) + ": " + Quoted(text) + " is not a whole number");
   return value;
 }
 
@@ -110,19 +111,36 @@ int SolarCommand(const Argument& year_text, const Argument& month_text, const Ar
   const auto day = WholeArgument("DAY", *day_text);
   if (!year || !month || !day) return kUsageError;
 
+  if (*year < kFirstLunarDay.year || *year > kLastLunarDay.year) {
+    Complain("YEAR " + Quoted(*year_text) + " lies outside the span: " + LunarSpanText());
+    return kNoAnswer;
+  }
+
   // The search drops a leap flag where the month has no leap month after it; here that is
   // a date that does not exist, as is anything that does not convert back to itself.
   const LunarRequest request{*year, *month, *day, leap};
   const std::optional<CivilDay> solar = SolarDayOf(request);
-  const LunarDay lunar = solar ? DescribeDay(*solar, true) : LunarDay{};
-  if (!lunar.known || lunar.date.year != request.year || lunar.date.month != request.month ||
-      lunar.date.day != request.day || (lunar.date.leap == 1) != request.leap) {
-    Complain("no such lunar date: year " + std::to_string(*year) +
-             (leap ? ", leap month " : ", month ") + std::to_string(*month) + ", day " +
-             std::to_string(*day));
+  // A date of the year table whose Gregorian day lies past the span's last day.
+  const bool after_span =
+      solar ? !InLunarSpan(*solar)
+            : *month >= 1 && *month <= 12 && *day >= 1 &&
+                  *day <= lunar::GetLunarMonthDays(static_cast<std::int32_t>(*year),
+                                                   static_cast<std::int32_t>(*month), leap ? 1 : 0);
+  if (after_span) {
+    Complain("lunar year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
+             Cut(*month_text) + ", day " + Cut(*day_text) + " lies outside the span: " +
+             LunarSpanText());
     return kNoAnswer;
   }
-  Write(stdout, LunarLine(*solar, lunar, ColourWanted(stdout)));
+  const app::DayDetails details = solar ? DescribeDay(*solar) : app::DayDetails{};
+  const app::LunarDate& found = details.lunar;
+  if (!details.lunar_known || found.year != request.year || found.month != request.month ||
+      found.day != request.day || (found.leap == 1) != request.leap) {
+    Complain("no such lunar date: year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
+             Cut(*month_text) + ", day " + Cut(*day_text));
+    return kNoAnswer;
+  }
+  Write(stdout, LunarLine(*solar, details, ColourWanted(stdout)));
   return kSuccess;
 }
 

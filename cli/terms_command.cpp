@@ -3,6 +3,7 @@
 #include "app/day_annotation.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/spans.h"
 #include "cli/terminal.h"
 #include "lunar/solar_terms.h"
 #include "runtime/headless/gbk_to_utf8.h"
@@ -23,14 +24,14 @@ int TermsCommand(const Argument& year_text, bool tsv) {
   if (year_text) {
     const std::optional<std::int64_t> value = ParseWhole(*year_text);
     if (!value) {
-      Complain("YEAR: \"" + *year_text + "\" is not a whole number");
+      Complain("YEAR: " + Quoted(*year_text) + " is not a whole number");
       return kUsageError;
     }
     year = *value;
   }
-  if (year < lunar::kFirstTermYear || year > lunar::kLastTermYear) {
-    Complain("the solar terms are known for the years " + std::to_string(lunar::kFirstTermYear) +
-             " to " + std::to_string(lunar::kLastTermYear));
+  if (year < kFirstTermYear || year > kLastTermYear) {
+    Complain((year_text ? "YEAR " + Quoted(*year_text) : "this year") + " lies outside the span: " +
+             TermSpanText());
     return kNoAnswer;
   }
 

@@ -126,6 +126,35 @@ TEST_F(Render, ErrorsSayWhatWentWrong) {
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// The file's extension chooses the format, in any case; without one the picture is PNG.
+// An extension that names no format Qt writes is a usage error, and no file appears.
+TEST_F(Render, TheExtensionChoosesTheFormat) {
+  const struct {
+    std::string name;
+    std::string magic;  // the format's first bytes
+  } cases[] = {
+      {"window.png", "\x89PNG"}, {"window.jpg", "\xFF\xD8\xFF"}, {"window.JPEG", "\xFF\xD8\xFF"},
+      {"window.bmp", "BM"},       {"window", "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    const QImage shot = Run(kMay2024, c.name);
+    EXPECT_EQ(shot.size(), kClient) << c.name;
+    std::ifstream file(PathOf(c.name), std::ios::binary);
+    std::string start(c.magic.size(), '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, c.magic) << c.name;
+  }
+
+  const Outcome run = RunWnl({"render", "2024", "5", "-o", PathOf("window.xyz")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("names no picture format: the file name ends in .xyz, and pictures can "
+                         "be written as .bmp, "),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find(".png"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(PathOf("window.xyz")));
+}
+
 // From a script or ssh there is no runtime folder: render makes its own private one in
 // the temporary folder and says nothing about it.
 TEST_F(Render, WithoutARuntimeFolderItMakesAPrivateOneQuietly) {

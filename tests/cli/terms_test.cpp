@@ -42,12 +42,16 @@ TEST(Terms, InWordsWithTheYear) {
 }
 
 TEST(Terms, YearsOutsideTheTablePrintNothing) {
-  for (const std::string year : {"1879", "2080", "-5", "99999999999999999999"}) {
+  const std::string huge(100000, '9');
+  for (const std::string& year : std::vector<std::string>{"1879", "2080", "-5", huge}) {
     for (const bool tsv : {false, true}) {
       const Outcome run = tsv ? RunWnl({"terms", "--tsv", "--", year}) : RunWnl({"terms", "--", year});
-      EXPECT_EQ(run.status, 1) << year;
+      EXPECT_EQ(run.status, 1) << year.substr(0, 40);
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "wnl: the solar terms are known for the years 1880 to 2079\n");
+      const std::string quoted = year.size() > 40 ? year.substr(0, 40) + U8(u8"…") : year;
+      EXPECT_EQ(run.err, "wnl: YEAR \"" + quoted +
+                             "\" lies outside the span: the solar terms are known for the years "
+                             "1880 to 2079\n");
     }
   }
 }

@@ -7,6 +7,7 @@ if(TARGET runtime_qt)
       ${CMAKE_CURRENT_LIST_DIR}/qt/widgets_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/qt/calendar_window_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/qt/calendar_window_use_test.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/qt/still_image_test.cpp
     LIBS runtime_qt runtime_sound app app_assets Qt6::Widgets Qt6::Test
     ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/xdg)
   target_compile_options(qt_backend_test PRIVATE -fexec-charset=UTF-8)

@@ -22,7 +22,7 @@
 
 #include "app/assets.h"
 #include "app/calendar_extras.h"
-#include "app/day_texts.h"
+#include "app/day_details.h"
 #include "app/window_definition.h"
 #include "qt_fixture.h"
 #include "runtime/clock.h"
@@ -263,7 +263,7 @@ TEST_F(QtCalendarUse, TheTooltipOverADayGivesThatDaysDetails) {
   for (const Case& c : cases) {
     Show(c.day.year, c.day.month);
     const QString tip = TipOver(DayPoint(c.day.year, c.day.month, c.day.day));
-    EXPECT_EQ(tip, FromGbk(app::DayTooltipText(c.day.year, c.day.month, c.day.day)));
+    EXPECT_EQ(tip, FromGbk(app::DayDetailsTooltip(app::DescribeDay(c.day.year, c.day.month, c.day.day))));
     EXPECT_TRUE(tip.contains(QString::fromUtf8(c.holds))) << tip.toStdString() << " lacks " << c.holds;
   }
   // Left of the first column, and below the last row: no day.
@@ -279,14 +279,14 @@ TEST_F(QtCalendarUse, CopyDatePutsTheDaysLineOnTheClipboard) {
   PickFromMenu([&] { RightClick(DayPoint(2024, 5, 12)); }, "复制日期", &entries, &muted);
   EXPECT_EQ(entries, QStringList({"回到今天", "上个月", "下个月", "复制日期", "静音"}));
   EXPECT_FALSE(muted);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayClipboardLine(2024, 5, 12)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayDetailsLine(app::DescribeDay(2024, 5, 12))));
 
   // From the keyboard: today in the current month, else the month's 1st.
   PickFromMenu([&] { QTest::keyClick(Box(app::编辑框1), Qt::Key_Menu); }, "复制日期");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayClipboardLine(2024, 5, 20)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayDetailsLine(app::DescribeDay(2024, 5, 20))));
   Show(2023, 3);
   PickFromMenu([&] { QTest::keyClick(Box(app::编辑框1), Qt::Key_F10, Qt::ShiftModifier); }, "复制日期");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayClipboardLine(2023, 3, 1)));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayDetailsLine(app::DescribeDay(2023, 3, 1))));
 }
 
 // Which month each entry reaches; the grids of such steps are the table's above.
