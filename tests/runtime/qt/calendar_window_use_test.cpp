@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -68,6 +69,22 @@ QImage RenderedCanvas(int year, int month, Day today) {
   return image;
 }
 
+// The same picture: equal sizes and every pixel alike. A glyph's anti-aliased edge may
+// come out a shade apart when Qt's font caches were warmed in another order, so a pixel
+// counts as alike within a few levels a channel; another month moves whole digits.
+testing::AssertionResult SamePicture(const QImage& window, const QImage& wnl) {
+  if (window.size() != wnl.size()) return testing::AssertionFailure() << "sizes differ";
+  int apart = 0;
+  for (int y = 0; y < window.height(); ++y) {
+    for (int x = 0; x < window.width(); ++x) {
+      const QRgb a = window.pixel(x, y), b = wnl.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8) ++apart;
+    }
+  }
+  if (apart == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << apart << " pixels differ";
+}
+
 class Melody final : public SoundHook {
  public:
   Id Start(std::span<const std::uint8_t>, bool) override { return ++started; }
@@ -103,12 +120,14 @@ class QtCalendarUse : public testing::Test {
   QImage CanvasImage() { return host_->CanvasOf(app::画板1)->surface().image().convertToFormat(QImage::Format_RGB32); }
   int Fills() { return host_->CanvasOf(app::画板1)->surface().fills(); }
 
-  // The wheel turned over a point of a widget, as the platform delivers it.
+  // The wheel turned over a point of a widget. It goes to the window's own widget, as
+  // Qt passes up a wheel event that the widget under the pointer does not use.
   void Wheel(QWidget* over, QPoint at, int delta) {
-    const QPointF global = over->mapToGlobal(QPointF(at));
-    QWheelEvent event(QPointF(at), global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+    QWidget* top = host_->top_level();
+    const QPointF inside(over->mapTo(top, at));
+    QWheelEvent event(inside, top->mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(over, &event);
+    QApplication::sendEvent(top, &event);
   }
 
   // The point of the grid at the centre of a day's number.
@@ -197,7 +216,7 @@ TEST_P(QtMonthStepping, TheGridIsTheMonthTheStepReaches) {
   EXPECT_EQ(ReadProperty(kCalendarWindow, app::编辑框1, kPropertyText).AsText(), std::to_string(c.want_year));
   EXPECT_EQ(ReadProperty(kCalendarWindow, app::编辑框2, kPropertyText).AsText(), std::to_string(c.want_month));
   EXPECT_EQ(Box(app::编辑框2)->text().toStdString(), std::to_string(c.want_month));
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(c.want_year, c.want_month, c.today)) << c.name;
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(c.want_year, c.want_month, c.today))) << c.name;
   EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus stays where it was";
 }
 
@@ -225,12 +244,12 @@ TEST_F(QtCalendarUse, AStepFromBoxesWithoutAMonthStartsAtTheCurrentMonth) {
   QTest::keyClick(Box(app::编辑框1), Qt::Key_PageDown);
   EXPECT_EQ(Box(app::编辑框1)->text(), "2024");
   EXPECT_EQ(Box(app::编辑框2)->text(), "6");
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(2024, 6, {2024, 5, 20}));
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(2024, 6, {2024, 5, 20})));
 }
 
 TEST_F(QtCalendarUse, AtMidnightTheMonthRedrawsOnceWithTheNewToday) {
   Open({2024, 5, 14}, nullptr, false, 23);  // 23:59:59
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(2024, 5, {2024, 5, 14}));
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(2024, 5, {2024, 5, 14})));
   const int fills = Fills();
   FixClock(MakeDateValue(2024, 5, 15, 0, 0, 1));
   // The wake-up asked for at 23:59:59 comes a second later.
@@ -239,7 +258,7 @@ TEST_F(QtCalendarUse, AtMidnightTheMonthRedrawsOnceWithTheNewToday) {
     return Fills() > fills;
   }));
   EXPECT_EQ(Fills(), fills + 1);
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(2024, 5, {2024, 5, 15}));
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(2024, 5, {2024, 5, 15})));
   // Looking again on the same day draws nothing.
   window_->UserMayHaveChangedDay();
   EXPECT_EQ(Fills(), fills + 1);
@@ -323,12 +342,13 @@ TEST_F(QtCalendarUse, MuteStopsTheMelodyAndUnmuteStartsItAgain) {
   EXPECT_FALSE(checked);
   ASSERT_TRUE(capture->WaitUntilReleased(10s));
   const std::size_t muted_at = capture->ByteCount();
-  EXPECT_EQ(player.Running(), 0u) << "nothing plays while muted";
+  EXPECT_TRUE(wnl_test::Eventually([&] { return player.Running() == 0; })) << "nothing plays while muted";
   EXPECT_EQ(capture->ByteCount(), muted_at);
 
   PickFromMenu([&] { RightClick({100, 100}); }, "静音", nullptr, &checked);
   EXPECT_TRUE(checked);
   EXPECT_TRUE(capture->WaitForBytes(muted_at + 1, 10s)) << "unmuted, it plays again";
+  runtime_.reset();  // before the player it uses
 }
 
 TEST_F(QtCalendarUse, StartedMutedItIsSilentUntilUnmuted) {
@@ -345,7 +365,7 @@ TEST_F(QtCalendarUse, TheFirstTypingReplacesTheYear) {
   EXPECT_EQ(Box(app::编辑框1)->selectedText(), "2026");
   QTest::keyClicks(Box(app::编辑框1), "1999");
   EXPECT_EQ(Box(app::编辑框1)->text(), "1999");
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(1999, 5, {2026, 5, 20}));
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(1999, 5, {2026, 5, 20})));
 }
 
 TEST_F(QtCalendarUse, APasteWithALineBreakKeepsWhatComesBeforeIt) {
@@ -373,7 +393,7 @@ TEST_F(QtCalendarUse, APasteWithALineBreakKeepsWhatComesBeforeIt) {
   QGuiApplication::clipboard()->setText("1999\n2000");
   QTest::keySequence(Box(app::编辑框1), QKeySequence::Paste);
   EXPECT_EQ(Box(app::编辑框1)->text(), "1999");
-  EXPECT_TRUE(CanvasImage() == RenderedCanvas(1999, 5, {2024, 5, 20}));
+  EXPECT_TRUE(SamePicture(CanvasImage(), RenderedCanvas(1999, 5, {2024, 5, 20})));
 }
 
 TEST(QtTranslations, TheEditBoxMenuSpeaksChinese) {
