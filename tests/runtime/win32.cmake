@@ -11,6 +11,7 @@ wnl_add_test(win32_backend_test
 wnl_add_test(win32_window_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/win32/calendar_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/win32/calendar_window_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/win32/program_file_test.cpp
   LIBS app app_assets app_win32_resources runtime_win32 runtime_headless version shell32
   # One window at a time on the shared display: a window opening elsewhere takes the

@@ -57,6 +57,12 @@ class TeeHost final : public WindowHost {
   void SelectAll(const ControlState& edit_box) override { real_->SelectAll(edit_box); }
   void ScrollIntoView(const ControlState& edit_box) override { real_->ScrollIntoView(edit_box); }
   void Focus(const ControlState& control) override { real_->Focus(control); }
+  std::int32_t ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                        std::span<const MenuItem> items) override {
+    return real_->ShowMenu(control, at, items);
+  }
+  void SetClipboardText(const Text& text) override { real_->SetClipboardText(text); }
+  void WakeAfter(std::int64_t milliseconds) override { real_->WakeAfter(milliseconds); }
 
   Win32WindowHost& native() { return static_cast<Win32WindowHost&>(*real_); }
   TeeSurface& canvas() { return *surfaces_.front(); }
