@@ -20,7 +20,8 @@ wnl_add_test(win32_window_test
 target_compile_definitions(win32_window_test PRIVATE
   WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures"
   WNL_PROGRAM_FILE="$<TARGET_FILE:wannianli>"
-  WNL_PROJECT_VERSION="${PROJECT_VERSION}")
+  WNL_PROJECT_VERSION="${PROJECT_VERSION}"
+  WNL_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 add_dependencies(win32_window_test wannianli)
 
 # Wine keeps what it learns of the sound devices in its prefix, so the runs with and

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -85,6 +86,16 @@ testing::AssertionResult SamePicture(const QImage& window, const QImage& wnl) {
   return testing::AssertionFailure() << apart << " pixels differ";
 }
 
+// A picture of the whole screen for people to look at (WNL_SHOT_DIR/NAME-PLATFORM.png),
+// tooltips and menus included; nothing is checked in it.
+void SaveScreen(const char* name) {
+  QCoreApplication::processEvents();
+  QTest::qWait(200);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    screen->grabWindow(0).save(QString("%1/%2-%3.png").arg(WNL_SHOT_DIR, name, QGuiApplication::platformName()));
+  }
+}
+
 class Melody final : public SoundHook {
  public:
   Id Start(std::span<const std::uint8_t>, bool) override { return ++started; }
@@ -150,11 +161,12 @@ class QtCalendarUse : public testing::Test {
 
   // Opens the context menu by `open` and picks the entry `label` once it shows.
   void PickFromMenu(const std::function<void()>& open, const char* label, QStringList* entries = nullptr,
-                    bool* mute_checked = nullptr) {
+                    bool* mute_checked = nullptr, const char* shot = nullptr) {
     bool picked = false;
     QTimer::singleShot(0, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr);
+      if (shot != nullptr) SaveScreen(shot);
       for (QAction* action : menu->actions()) {
         if (entries != nullptr && !action->isSeparator()) entries->push_back(action->text());
         if (mute_checked != nullptr && action->text() == QString::fromUtf8("静音")) *mute_checked = action->isChecked();
@@ -284,6 +296,7 @@ TEST_F(QtCalendarUse, TheTooltipOverADayGivesThatDaysDetails) {
     const QString tip = TipOver(DayPoint(c.day.year, c.day.month, c.day.day));
     EXPECT_EQ(tip, FromGbk(app::DayDetailsTooltip(app::DescribeDay(c.day.year, c.day.month, c.day.day))));
     EXPECT_TRUE(tip.contains(QString::fromUtf8(c.holds))) << tip.toStdString() << " lacks " << c.holds;
+    if (c.day.month == 5) SaveScreen("tooltip");
   }
   // Left of the first column, and below the last row: no day.
   Show(2024, 2);
@@ -295,7 +308,7 @@ TEST_F(QtCalendarUse, CopyDatePutsTheDaysLineOnTheClipboard) {
   Open({2024, 5, 20});
   QStringList entries;
   bool muted = true;
-  PickFromMenu([&] { RightClick(DayPoint(2024, 5, 12)); }, "复制日期", &entries, &muted);
+  PickFromMenu([&] { RightClick(DayPoint(2024, 5, 12)); }, "复制日期", &entries, &muted, "context-menu");
   EXPECT_EQ(entries, QStringList({"回到今天", "上个月", "下个月", "复制日期", "静音"}));
   EXPECT_FALSE(muted);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), FromGbk(app::DayDetailsLine(app::DescribeDay(2024, 5, 12))));

@@ -5,6 +5,7 @@
 // should reach into the boxes draws.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,50 @@ class Melody final : public SoundHook {
   void StopAll() override {}
   int started = 0, stopped = 0;
 };
+
+// A picture of the whole screen for people to look at (WNL_SHOT_DIR/NAME-wine.bmp),
+// tooltips and menus included; nothing is checked in it.
+void SaveScreen(const char* name) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
+  std::vector<char> pixels(static_cast<std::size_t>(row) * height);
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  const std::string path = std::string(WNL_SHOT_DIR) + "/" + name + "-wine.bmp";
+  if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    std::fwrite(pixels.data(), 1, pixels.size(), out);
+    std::fclose(out);
+  }
+}
+
+void PumpFor(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    ProcessPendingMessages();
+    Sleep(10);
+  }
+}
 
 // Keys held down as GetKeyState reports them to the message loop.
 void Hold(bool ctrl) {
@@ -85,10 +130,11 @@ class Win32CalendarUse : public CalendarWindowFixture {
   }
 
   // Opens the context menu over a canvas point and picks entry `downs` (counted without
-  // separators, from 1) with the keyboard, as the menu's own loop reads it.
+  // separators, from 1) with the keyboard, as the menu's own loop reads it; 0 leaves the
+  // picking to a timer.
   void PickFromMenu(POINT at, int downs) {
     for (int i = 0; i < downs; ++i) PostMessageW(handle_, WM_KEYDOWN, VK_DOWN, 1);
-    PostMessageW(handle_, WM_KEYDOWN, VK_RETURN, 1);
+    if (downs > 0) PostMessageW(handle_, WM_KEYDOWN, VK_RETURN, 1);
     ClientToScreen(Control(画板1), &at);
     SendMessageW(Control(画板1), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Control(画板1)), MAKELPARAM(at.x, at.y));
     ProcessPendingMessages();
@@ -185,15 +231,35 @@ TEST_F(Win32CalendarUse, TheTooltipShowsTheDetailsOfTheDayUnderThePointer) {
     ProcessPendingMessages();
     ASSERT_NE(native().tooltip(), nullptr);
     EXPECT_EQ(native().tip_text(), WideFromGbk(DayDetailsTooltip(DescribeDay(c.year, c.month, c.day))));
+    if (c.month == 5) {
+      // The pointer resting there: the tooltip control shows the tip by itself.
+      POINT screen = at;
+      ClientToScreen(Control(画板1), &screen);
+      SetCursorPos(screen.x, screen.y);
+      PumpFor(1500);
+      SaveScreen("tooltip");
+    }
   }
   PostMessageW(Control(画板1), WM_MOUSEMOVE, 0, MAKELPARAM(2, 10));
   ProcessPendingMessages();
   EXPECT_EQ(native().tip_text(), L"");
 }
 
+HWND g_menu_owner = nullptr;
+
+// While the menu is open: its picture, then 复制日期 from the keyboard.
+void CALLBACK PictureThenPick(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  SaveScreen("context-menu");
+  for (int i = 0; i < 4; ++i) PostMessageW(g_menu_owner, WM_KEYDOWN, VK_DOWN, 1);
+  PostMessageW(g_menu_owner, WM_KEYDOWN, VK_RETURN, 1);
+}
+
 TEST_F(Win32CalendarUse, CopyDatePutsTheDaysLineOnTheClipboard) {
   Show(2024, 5);
-  PickFromMenu(DayPoint(2024, 5, 12), 4);
+  g_menu_owner = handle_;
+  SetTimer(nullptr, 0, 300, PictureThenPick);
+  PickFromMenu(DayPoint(2024, 5, 12), 0);
   EXPECT_EQ(Clipboard(), WideFromGbk(DayDetailsLine(DescribeDay(2024, 5, 12))));
 }
 
