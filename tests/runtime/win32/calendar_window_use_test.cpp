@@ -5,6 +5,7 @@
 // should reach into the boxes draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -218,6 +219,31 @@ TEST_F(Win32CalendarUse, AtMidnightTheMonthRedrawsOnceWithTheNewToday) {
   EXPECT_EQ(LastRedraw(), moved) << "the same day draws nothing more";
   Show(2022, 12);
   EXPECT_EQ(LastRedraw(), moved);
+}
+
+// Opened a second before midnight, the window's timer wakes it just after.
+TEST(Win32Midnight, TheTimerMovesTodaysMarkOnce) {
+  FixClock(MakeDateValue(2022, 12, 15, 23, 59, 59));
+  RecordingWin32Backend backend;
+  Runtime runtime(backend, {app::CalendarAssets(), nullptr});
+  Window& window = runtime.LoadWindow(app::kCalendarWindowDefinition);
+  ProcessPendingMessages();
+  const auto& ops = TeeHostOf(window).canvas().recording().ops();
+  const auto fills = [&] {
+    return std::count_if(ops.begin(), ops.end(), [](const headless::DrawOp& op) { return op.kind == headless::DrawOp::Kind::kFill; });
+  };
+  const auto before = fills();
+  FixClock(MakeDateValue(2022, 12, 16, 0, 0, 0));
+  const DWORD start = GetTickCount();
+  while (fills() == before && GetTickCount() - start < 10000) {
+    ProcessPendingMessages();
+    Sleep(10);
+  }
+  EXPECT_EQ(fills(), before + 1);
+  // The 16th now has the cyan ground.
+  bool cyan_on_16 = false;
+  for (const headless::DrawOp& op : ops) cyan_on_16 = cyan_on_16 || (op.text == "16" && op.background == 0xFFFF00);
+  EXPECT_TRUE(cyan_on_16);
 }
 
 TEST_F(Win32CalendarUse, TheTooltipShowsTheDetailsOfTheDayUnderThePointer) {
