@@ -493,7 +493,6 @@ std::int32_t Win32WindowHost::ShowMenu(const ControlState& control, std::optiona
   if (at) where = {scale_.ToDevice(at->x), scale_.ToDevice(at->y)};
   ClientToScreen(native->handle, &where);
   if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_POP, 0, 0);
-  // The menu's own messages are not the user's edits: nothing reaches the runtime meanwhile.
   const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                                      where.x, where.y, 0, window_handle_, nullptr);
   DestroyMenu(menu);
