@@ -1,5 +1,6 @@
 #include "app/calendar_window.h"
 
+#include "app/calendar_extras.h"
 #include "app/handlers.h"
 #include "app/month_grid.h"
 #include "app/palette.h"
@@ -100,6 +101,7 @@ const runtime::WindowDefinition kCalendarWindowDefinition = {
     .sound_loops = true,
     .events = kWindowEvents,
     .controls = kControls,
+    .extras = &kCalendarExtras,
 };
 
 }  // namespace app

@@ -7,15 +7,27 @@
 // User* operations).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "runtime/surface.h"
 #include "runtime/text.h"
+#include "runtime/window_definition.h"
 
 namespace runtime {
 
 struct ControlState;
 class Window;
+
+// One entry of a context menu as it is shown: a null command is a separator.
+struct MenuItem {
+  Text label;
+  std::int32_t command = 0;
+  bool checkable = false;
+  bool checked = false;
+};
 
 // The native side of one loaded window. The runtime calls these in its loading order;
 // none of them raises an event or reports back to the window.
@@ -56,6 +68,22 @@ class WindowHost {
 
   // Gives a control the keyboard focus.
   virtual void Focus(const ControlState& control) = 0;
+
+  // Shows a context menu for a control, at a point of it or (from the keyboard) at a
+  // place of the backend's choice, and waits for the user: the command chosen, or 0.
+  // The default has no menu.
+  virtual std::int32_t ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                                std::span<const MenuItem> items) {
+    (void)control, (void)at, (void)items;
+    return 0;
+  }
+
+  // Puts a text on the clipboard.
+  virtual void SetClipboardText(const Text& text) { (void)text; }
+
+  // Reports UserMayHaveChangedDay once, after about `milliseconds`; a later call
+  // replaces an earlier one.
+  virtual void WakeAfter(std::int64_t milliseconds) { (void)milliseconds; }
 };
 
 class Backend {

@@ -92,6 +92,11 @@ void Runtime::DestroyAll() {
   }
 }
 
+void Runtime::SetMuted(bool muted) {
+  services_.muted = muted;
+  for (const auto& window : windows_) window->SetSoundMuted(muted);
+}
+
 void Runtime::StopSounds() {
   if (services_.sound != nullptr) services_.sound->StopAll();
 }

@@ -28,6 +28,7 @@ namespace runtime {
 struct RuntimeServices {
   std::span<const Asset> assets;  // named by the window definitions (icon, sound)
   SoundHook* sound = nullptr;     // none: every window is silent
+  bool muted = false;             // windows start without their sound
 };
 
 class Runtime {
@@ -41,6 +42,10 @@ class Runtime {
 
   Backend& backend() { return backend_; }
   SoundHook* sound() { return services_.sound; }
+
+  // Muted, no window plays its sound; unmuting starts each window's sound again.
+  bool muted() const { return services_.muted; }
+  void SetMuted(bool muted);
   std::span<const std::uint8_t> FindAsset(std::string_view name) const;
 
   // Loads a window in the fixed order: events held, native window created hidden with

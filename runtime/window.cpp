@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/clock.h"
 #include "runtime/fatal.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
@@ -22,7 +23,15 @@ CanvasState InitialCanvasState(const ControlDefinition& d, std::int32_t dpi) {
   return state;
 }
 
+constexpr std::int32_t kWheelNotch = 120;
+
 }  // namespace
+
+// The wait from `now` to the next local midnight, at least a millisecond.
+std::int64_t MillisecondsToNextDay(DateValue now) {
+  const double left = (std::floor(now) + 1.0 - now) * 86400000.0;
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(left - 1e-3)));
+}
 
 // Marks the window busy for the length of a report; a close asked for meanwhile happens
 // when the outermost report ends. Declared first in a report, so that it is the last
@@ -79,10 +88,7 @@ void Window::Load() {
   // with it.
   host_ = runtime_.backend().CreateWindowHost(*this);
   if (host_ == nullptr) FatalError("载入启动窗口失败");
-  if (SoundHook* sound = runtime_.sound(); sound != nullptr && definition_.sound != nullptr) {
-    const std::span<const std::uint8_t> track = runtime_.FindAsset(definition_.sound);
-    if (!track.empty()) sound_ = sound->Start(track, definition_.sound_loops);
-  }
+  if (!runtime_.muted()) StartSound();
   for (ControlState& control : controls_) {
     host_->CreateControl(control);
     if (control.kind() == ControlKind::kCanvas) {
@@ -98,9 +104,34 @@ void Window::Load() {
   }
   events_held_ = false;
   RaiseEvent(0, kEventCreated);
+  day_ = std::floor(CurrentDateTime());
   host_->ShowWindow();
   shown_ = true;
+  WatchTheDate();
   --busy_;
+}
+
+void Window::StartSound() {
+  SoundHook* sound = runtime_.sound();
+  if (sound == nullptr || definition_.sound == nullptr || sound_ != 0) return;
+  const std::span<const std::uint8_t> track = runtime_.FindAsset(definition_.sound);
+  if (!track.empty()) sound_ = sound->Start(track, definition_.sound_loops);
+}
+
+// Muting stops the sound; unmuting starts the track again from its beginning.
+void Window::SetSoundMuted(bool muted) {
+  if (!muted) {
+    StartSound();
+    return;
+  }
+  if (sound_ != 0 && runtime_.sound() != nullptr) runtime_.sound()->Stop(sound_);
+  sound_ = 0;
+}
+
+// Only the window that has a day-change routine needs waking at midnight.
+void Window::WatchTheDate() {
+  if (definition_.extras == nullptr || definition_.extras->day_changed == nullptr) return;
+  host_->WakeAfter(MillisecondsToNextDay(CurrentDateTime()));
 }
 
 void Window::WriteText(ControlState& edit_box, Text text) {
@@ -135,6 +166,17 @@ void Window::UserClickedUpDown(std::int32_t control, UpDownArrow arrow) {
 
 bool Window::UserPressedKey(Key key, KeyModifiers modifiers) {
   Busy busy(*this);
+  const WindowExtras* extras = definition_.extras;
+  switch (key) {
+    case Key::kContextMenu:
+    case Key::kF10:
+      if (extras == nullptr || extras->menu.empty()) break;
+      if (key == Key::kF10 && !(modifiers.shift && !modifiers.ctrl && !modifiers.alt)) break;
+      OpenMenu(std::nullopt);
+      return true;
+    default:
+      break;
+  }
   switch (key) {
     case Key::kEscape:
       if (modifiers.shift || modifiers.ctrl || modifiers.alt || !definition_.esc_closes) return false;
@@ -145,24 +187,104 @@ bool Window::UserPressedKey(Key key, KeyModifiers modifiers) {
       MoveFocus(!modifiers.shift);
       return true;
     case Key::kEnter:
-    case Key::kOther:
       return false;
+    default:
+      return extras != nullptr && extras->key != nullptr && extras->key(key, modifiers);
+  }
+}
+
+bool Window::TakesWheel(std::int32_t control) const {
+  if (definition_.extras == nullptr) return false;
+  for (std::int32_t number = control; number != 0;) {
+    for (std::int32_t taker : definition_.extras->wheel_controls) {
+      if (taker == number) return true;
+    }
+    const ControlState* state = const_cast<Window*>(this)->FindControl(number);
+    number = state == nullptr ? 0 : state->definition->container;
   }
   return false;
+}
+
+// A notch is 120 units; a touchpad or a fine wheel sends less at a time, and the rest
+// waits for the next turn in the same direction.
+void Window::UserTurnedWheel(std::int32_t control, std::int32_t delta) {
+  Busy busy(*this);
+  if (!TakesWheel(control) || definition_.extras->wheel == nullptr || delta == 0) return;
+  if ((wheel_units_ < 0) != (delta < 0)) wheel_units_ = 0;
+  wheel_units_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{wheel_units_} + delta, -std::int64_t{1} << 30, std::int64_t{1} << 30));
+  const std::int32_t notches = wheel_units_ / kWheelNotch;
+  wheel_units_ -= notches * kWheelNotch;
+  if (notches != 0) definition_.extras->wheel(control, notches);
+}
+
+void Window::UserAskedForMenu(std::int32_t control, std::optional<ControlPoint> at) {
+  Busy busy(*this);
+  if (definition_.extras == nullptr || control != definition_.extras->menu_control) return;
+  OpenMenu(at);
+}
+
+void Window::OpenMenu(std::optional<ControlPoint> at) {
+  Busy busy(*this);
+  const WindowExtras* extras = definition_.extras;
+  ControlState* control = extras == nullptr ? nullptr : FindControl(extras->menu_control);
+  if (control == nullptr || extras->menu.empty()) return;
+  std::vector<MenuItem> items;
+  for (const MenuEntry& entry : extras->menu) {
+    MenuItem item;
+    if (entry.label != nullptr) item.label = entry.label;
+    item.command = entry.label == nullptr ? 0 : entry.command;
+    item.checkable = entry.checkable;
+    item.checked = entry.checkable && extras->checked != nullptr && extras->checked(entry.command);
+    items.push_back(std::move(item));
+  }
+  const std::int32_t command = host_->ShowMenu(*control, at, items);
+  if (command == 0 || close_pending_ || extras->chosen == nullptr) return;
+  for (const MenuItem& item : items) {
+    if (item.command == command) {
+      extras->chosen(command, at);
+      return;
+    }
+  }
+}
+
+Text Window::TipAt(std::int32_t control, ControlPoint at) {
+  Busy busy(*this);
+  if (definition_.extras == nullptr || definition_.extras->tip == nullptr) return {};
+  return definition_.extras->tip(control, at);
+}
+
+void Window::UserMayHaveChangedDay() {
+  Busy busy(*this);
+  if (events_held_ || definition_.extras == nullptr || definition_.extras->day_changed == nullptr) return;
+  const double today = std::floor(CurrentDateTime());
+  if (today != day_) {
+    day_ = today;
+    definition_.extras->day_changed();
+  }
+  if (!close_pending_) WatchTheDate();
 }
 
 void Window::UserFocused(std::int32_t control) {
   if (Focusable(control) != nullptr) focused_ = control;
 }
 
+// A box that gets the focus for the first time has its whole text selected, so that
+// typing replaces it, as Tab does; a box given back its focus keeps its selection.
 void Window::UserActivated() {
   Busy busy(*this);
   ControlState* target = Focusable(remembered_focus_);
+  bool first = false;
   if (target == nullptr) {
     const std::vector<ControlState*> stops = TabStops();
     if (!stops.empty()) target = stops.front();
+    first = true;
   }
-  if (target != nullptr) GiveFocus(*target);
+  if (target != nullptr) {
+    GiveFocus(*target);
+    if (first && target->kind() == ControlKind::kEditBox) host_->SelectAll(*target);
+  }
+  UserMayHaveChangedDay();
 }
 
 void Window::UserDeactivated() {

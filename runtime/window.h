@@ -14,8 +14,17 @@
 //                        into view and given the focus
 //   Esc                  without Ctrl, Shift or Alt: the window closes
 //   Tab, Shift+Tab       the focus moves forward or back among the tab stops
+//   other keys           to the program's own key routine (WindowExtras), if any; the
+//                        menu key and Shift+F10 open the context menu from the keyboard
+//   the mouse wheel      over a control the program names, added up to whole notches
+//                        of 120 units for the program's wheel routine
+//   the right button     the context menu of the program's menu control, at the pointer
 //   activation           the focus goes back to the control that had it when the window
-//                        was deactivated, or else to the first tab stop
+//                        was deactivated, or else to the first tab stop with its whole
+//                        text selected; and the date is looked at (below)
+//   a possible new day   (a timer at midnight, the clock set, a resume from sleep) if
+//                        the local date is no longer the one the window last saw, the
+//                        program's day-change routine runs, once per new date
 //   the close button     the window closes (also the system menu and the platform's
 //                        close shortcut); no handler can refuse
 //
@@ -28,11 +37,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "runtime/backend.h"
 #include "runtime/canvas.h"
+#include "runtime/dates.h"
 #include "runtime/sound_hook.h"
 #include "runtime/text.h"
 #include "runtime/up_down.h"
@@ -41,6 +52,9 @@
 namespace runtime {
 
 class Runtime;
+
+// The wait from `now` to the next local midnight, at least a millisecond.
+std::int64_t MillisecondsToNextDay(DateValue now);
 
 struct ControlState {
   const ControlDefinition* definition = nullptr;
@@ -53,14 +67,6 @@ struct ControlState {
   std::int32_t number() const { return definition->number; }
   ControlKind kind() const { return definition->kind; }
   bool has_up_down() const;
-};
-
-enum class Key { kEscape, kTab, kEnter, kOther };
-
-struct KeyModifiers {
-  bool shift = false;
-  bool ctrl = false;
-  bool alt = false;
 };
 
 class Window {
@@ -92,6 +98,17 @@ class Window {
   void UserClickedUpDown(std::int32_t edit_box, UpDownArrow arrow);
   // True when the window used the key; the backend then drops it.
   bool UserPressedKey(Key key, KeyModifiers modifiers);
+  // The wheel turned by `delta` units (120 a notch; positive away from the user) over
+  // `control` or one of its children.
+  void UserTurnedWheel(std::int32_t control, std::int32_t delta);
+  // The user asked for the context menu over `control`: at a point of it, or from the
+  // keyboard.
+  void UserAskedForMenu(std::int32_t control, std::optional<ControlPoint> at);
+  // The tip to show over a point of a control; empty for none.
+  Text TipAt(std::int32_t control, ControlPoint at);
+  // The date may have changed: a wake-up the window asked for, the system clock set,
+  // the machine back from sleep.
+  void UserMayHaveChangedDay();
   // The user put the focus on a control (by clicking it, say).
   void UserFocused(std::int32_t control);
   void UserActivated();
@@ -100,6 +117,13 @@ class Window {
 
   // Closes the window now, or once it is no longer busy.
   void Close();
+
+  // The context menu of the program's menu control, now; from the keyboard when `at`
+  // is empty.
+  void OpenMenu(std::optional<ControlPoint> at);
+
+  // Stops or starts again the window's background sound.
+  void SetSoundMuted(bool muted);
 
   // Runs the handler bound to event `event` of control `source` (0: the window itself).
   void RaiseEvent(std::int32_t source, std::int32_t event);
@@ -113,6 +137,9 @@ class Window {
   std::vector<ControlState*> TabStops();
   void MoveFocus(bool forward);
   void GiveFocus(ControlState& control);
+  bool TakesWheel(std::int32_t control) const;
+  void StartSound();
+  void WatchTheDate();
 
   Runtime& runtime_;
   const WindowDefinition& definition_;
@@ -125,6 +152,8 @@ class Window {
   std::int32_t remembered_focus_ = 0;
   int busy_ = 0;
   bool close_pending_ = false;
+  std::int32_t wheel_units_ = 0;  // turned and not yet a whole notch
+  double day_ = 0;                // the local date the window last saw
 };
 
 }  // namespace runtime

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "runtime/colour.h"
+#include "runtime/text.h"
 
 namespace runtime {
 
@@ -30,6 +32,15 @@ enum class Border { kNone, kSunken };
 // Event numbers are counted per kind of source.
 inline constexpr std::int32_t kEventCreated = 0;      // the window
 inline constexpr std::int32_t kEventTextChanged = 0;  // an edit box
+
+// The keys a window reports. kContextMenu is the keyboard's menu key.
+enum class Key { kEscape, kTab, kEnter, kPageUp, kPageDown, kHome, kF10, kContextMenu, kOther };
+
+struct KeyModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
 
 struct EventBinding {
   std::int32_t event;
@@ -72,6 +83,41 @@ struct ControlDefinition {
   std::span<const EventBinding> events = {};
 };
 
+// One entry of a context menu; a null label is a separator. Commands are nonzero.
+struct MenuEntry {
+  const char* label;
+  std::int32_t command;
+  bool checkable = false;
+};
+
+// A point in a control's own pixels.
+struct ControlPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool operator==(const ControlPoint&) const = default;
+};
+
+// What a window does beyond its event bindings, as the program's own routines; each may
+// be null. They run on the user-interface thread like the handlers.
+struct WindowExtras {
+  // A key the window does not use itself (Esc, Tab): true when it was used.
+  bool (*key)(Key key, KeyModifiers modifiers) = nullptr;
+  // Whole notches of the mouse wheel over `control`; positive is away from the user.
+  void (*wheel)(std::int32_t control, std::int32_t notches) = nullptr;
+  // The tip for a point of `control`; the empty text for none.
+  Text (*tip)(std::int32_t control, ControlPoint at) = nullptr;
+  // The context menu of `menu_control`, opened by the right button (at the pointer) or
+  // from the keyboard (no point).
+  std::int32_t menu_control = 0;
+  std::span<const MenuEntry> menu = {};
+  bool (*checked)(std::int32_t command) = nullptr;
+  void (*chosen)(std::int32_t command, std::optional<ControlPoint> at) = nullptr;
+  // The local date changed while the window was open.
+  Handler day_changed = nullptr;
+  // Controls over which the wheel acts (also their children); empty: none.
+  std::span<const std::int32_t> wheel_controls = {};
+};
+
 struct WindowDefinition {
   std::int32_t number;
   const char* title;
@@ -92,6 +138,7 @@ struct WindowDefinition {
   bool sound_loops = true;
   std::span<const EventBinding> events = {};
   std::span<const ControlDefinition> controls = {};
+  const WindowExtras* extras = nullptr;
 };
 
 }  // namespace runtime

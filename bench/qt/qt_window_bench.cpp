@@ -2,12 +2,14 @@
 //
 //   BM_FirstFrame/calendar, /empty   a whole process from exec to its first painted frame
 //                                    (wall time), with its peak resident memory; /text is
-//                                    a window with one line edit and a Chinese label
+//                                    a window with one line edit and a Chinese label,
+//                                    /month_texts a bare program painting the same
+//                                    month's texts with QPainter (no runtime, no controls)
 //   BM_RedrawMonthPainted            one RedrawMonth drawn into the real canvas image
 //   BM_RedrawMonthOnScreen           the same, then the canvas widget repainted from it
 //
-// The start-up target is 1.2 x the empty window's time, the memory target the empty
-// window's + 10 MB, the redraw target 3 ms.
+// The start-up target is 1.2 x the month_texts program's time, the memory target its
+// peak + 5 MiB, the redraw target 3 ms.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -60,6 +62,8 @@ BENCHMARK_CAPTURE(BM_FirstFrame, calendar, "wnl_first_frame_calendar")
 BENCHMARK_CAPTURE(BM_FirstFrame, empty, "wnl_first_frame_empty")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_FirstFrame, text, "wnl_first_frame_text")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_FirstFrame, month_texts, "wnl_first_frame_month_texts")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 

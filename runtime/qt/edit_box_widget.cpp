@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 
 #include "runtime/qt/to_qcolor.h"
@@ -41,6 +42,38 @@ Qt::Alignment QtAlignment(Alignment horizontal) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
+
+// The new text with the part an edit put in cut at its first line break: the part is
+// what lies between the longest common start and end of the old and the new text.
+QString CutAtLineBreak(const QString& before, const QString& now, qsizetype* cursor) {
+  qsizetype start = 0;
+  while (start < before.size() && start < now.size() && before[start] == now[start]) ++start;
+  qsizetype end = 0;
+  while (end < before.size() - start && end < now.size() - start &&
+         before[before.size() - 1 - end] == now[now.size() - 1 - end]) {
+    ++end;
+  }
+  QString inserted = now.mid(start, now.size() - start - end);
+  for (qsizetype i = 0; i < inserted.size(); ++i) {
+    if (IsLineBreak(inserted[i])) {
+      inserted.truncate(i);
+      break;
+    }
+  }
+  *cursor = start + inserted.size();
+  QString kept = now.left(start) + inserted + now.right(end);
+  // A break the common parts still hold (none can come from the user) goes too.
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    if (IsLineBreak(kept[i])) {
+      kept.truncate(i);
+      break;
+    }
+  }
+  *cursor = std::min(*cursor, kept.size());
+  return kept;
+}
+
 }  // namespace
 
 EditBoxWidget::EditBoxWidget(QWidget* parent, const ControlDefinition& definition,
@@ -72,18 +105,31 @@ EditBoxWidget::EditBoxWidget(QWidget* parent, const ControlDefinition& definitio
   setPalette(p);
   setAutoFillBackground(true);
 
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& now) {
-    undo_touched_ += length_ + now.size();
-    length_ = now.size();
-    // After the edit has run its course, from the event loop.
-    if (undo_touched_ > kUndoBudget) QMetaObject::invokeMethod(this, &EditBoxWidget::DropUndoHistory, Qt::QueuedConnection);
-    if (Window* window = reporter_->window) window->UserEditedText(number_, ToGbk(now));
-  });
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& now) { Edited(now); });
+}
+
+void EditBoxWidget::Edited(QString now) {
+  if (std::any_of(now.begin(), now.end(), IsLineBreak)) {
+    qsizetype cursor = 0;
+    now = CutAtLineBreak(shown_, now, &cursor);
+    // Not an edit of its own: setText stays quiet, and the cut text is reported below.
+    const qsizetype touched = undo_touched_;
+    ShowText(now);
+    undo_touched_ = touched;
+    setCursorPosition(static_cast<int>(cursor));
+  }
+  undo_touched_ += length_ + now.size();
+  length_ = now.size();
+  shown_ = now;
+  // After the edit has run its course, from the event loop.
+  if (undo_touched_ > kUndoBudget) QMetaObject::invokeMethod(this, &EditBoxWidget::DropUndoHistory, Qt::QueuedConnection);
+  if (Window* window = reporter_->window) window->UserEditedText(number_, ToGbk(now));
 }
 
 void EditBoxWidget::ShowText(const QString& text) {
   // setText does not count as an edit: textEdited stays quiet. It also clears the undo history.
   setText(text);
+  shown_ = text;
   length_ = text.size();
   undo_touched_ = 0;
 }

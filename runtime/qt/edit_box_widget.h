@@ -4,6 +4,8 @@
 //
 // Every change the user makes (typing, deleting, paste, cut, undo, dropping text) is
 // reported as the box's new text; a program write (ShowText) is not reported back.
+// Text put in with line breaks (a paste, a drop) keeps only what comes before the first
+// break, as a one-line box does: what the box shows is what the window reads.
 // Esc and Tab go to the window before the box sees them.
 #pragma once
 
@@ -33,10 +35,12 @@ class EditBoxWidget final : public QLineEdit {
 
  private:
   void DropUndoHistory();
+  void Edited(QString now);
 
   ReporterRef reporter_;
   std::int32_t number_;
   bool sunken_;
+  QString shown_;               // the text after the last edit or write
   qsizetype length_ = 0;        // of the text after the last edit or write
   qsizetype undo_touched_ = 0;  // characters the edits since have touched, at most
 };

@@ -10,6 +10,11 @@ bool ReportKey(const ReporterRef& reporter, const QKeyEvent& event) {
     case Qt::Key_Backtab: key = Key::kTab; break;
     case Qt::Key_Return:
     case Qt::Key_Enter: key = Key::kEnter; break;
+    case Qt::Key_PageUp: key = Key::kPageUp; break;
+    case Qt::Key_PageDown: key = Key::kPageDown; break;
+    case Qt::Key_Home: key = Key::kHome; break;
+    case Qt::Key_F10: key = Key::kF10; break;
+    case Qt::Key_Menu: key = Key::kContextMenu; break;
     default: return false;
   }
   Window* window = reporter->window;

@@ -7,7 +7,8 @@
 
 namespace runtime::qt {
 
-// Reports Esc, Tab (Shift+Tab) and Enter to the window; true when the window used the
+// Reports Esc, Tab (Shift+Tab), Enter, PageUp, PageDown, Home, F10 and the menu key
+// to the window; true when the window used the
 // key and the widget must drop it. The window may be gone when this returns.
 bool ReportKey(const ReporterRef& reporter, const QKeyEvent& event);
 

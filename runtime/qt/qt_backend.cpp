@@ -1,11 +1,16 @@
 #include "runtime/qt/qt_backend.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/gbk.h"
+#include "runtime/qt/translations.h"
 #include "runtime/qt/window_host.h"
 
 namespace runtime::qt {
@@ -23,6 +28,7 @@ class QtBackend final : public Backend {
     // The runtime ends the loop when its last window is gone.
     QApplication::setQuitOnLastWindowClosed(false);
     MapFaces();
+    translator_ = InstallQtTranslations(QLocale());
   }
 
   // Windows closed outside the event loop (a still picture's) left their widgets to it;
@@ -48,9 +54,47 @@ class QtBackend final : public Backend {
 
  private:
   std::unique_ptr<QApplication> owned_;
+  std::unique_ptr<QTranslator> translator_;
 };
 
+// The X server's connection library, as Qt's own X11 platform loads it; found at run
+// time so that the program needs nothing of X11 to build.
+struct XcbLibrary {
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  void* handle = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+  Connect connect = handle ? reinterpret_cast<Connect>(dlsym(handle, "xcb_connect")) : nullptr;
+  HasError has_error = handle ? reinterpret_cast<HasError>(dlsym(handle, "xcb_connection_has_error")) : nullptr;
+  Disconnect disconnect = handle ? reinterpret_cast<Disconnect>(dlsym(handle, "xcb_disconnect")) : nullptr;
+  ~XcbLibrary() {
+    if (handle != nullptr) dlclose(handle);
+  }
+};
+
+// Whether Qt will open an X11 display: no other platform chosen, and no Wayland session
+// for Qt to prefer.
+bool GoesToX11() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && platform[0] != '\0') return std::string_view(platform).starts_with("xcb");
+  return Set("DISPLAY") && !Set("WAYLAND_DISPLAY");
+}
+
 }  // namespace
+
+std::string DisplayProblem() {
+  if (!GoesToX11()) return {};
+  const char* display = std::getenv("DISPLAY");
+  const std::string name = display == nullptr ? "" : display;
+  XcbLibrary xcb;
+  // Without the library Qt's X11 platform cannot load either, and says why itself.
+  if (xcb.connect == nullptr || xcb.has_error == nullptr || xcb.disconnect == nullptr) return {};
+  void* connection = xcb.connect(display, nullptr);
+  const int error = connection == nullptr ? 1 : xcb.has_error(connection);
+  if (connection != nullptr) xcb.disconnect(connection);
+  if (error == 0) return {};
+  return "cannot open the display \"" + name + "\" (no X server answers there)";
+}
 
 bool HaveDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
 

@@ -25,16 +25,28 @@ std::vector<std::uint8_t> Encode(const QImage& image, const std::string& format)
 }
 
 // While it lives, the focused edit box draws no caret: a read-only line edit draws none,
-// and looks the same otherwise.
+// and looks the same otherwise. Nor does it show its selection (the year box has its
+// whole text selected from the start): a picture shows the box as it looks unfocused.
 class CaretHidden {
  public:
   CaretHidden() : box_(qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
     if (box_ == nullptr) return;
     was_read_only_ = box_->isReadOnly();
+    cursor_ = box_->cursorPosition();
+    start_ = box_->selectionStart();
+    length_ = box_->selectionLength();
+    box_->deselect();
     box_->setReadOnly(true);
   }
   ~CaretHidden() {
-    if (box_ != nullptr) box_->setReadOnly(was_read_only_);
+    if (box_ == nullptr) return;
+    box_->setReadOnly(was_read_only_);
+    if (length_ == 0) return;
+    if (cursor_ == start_) {
+      box_->setSelection(start_ + length_, -length_);
+    } else {
+      box_->setSelection(start_, length_);
+    }
   }
   CaretHidden(const CaretHidden&) = delete;
   CaretHidden& operator=(const CaretHidden&) = delete;
@@ -42,6 +54,7 @@ class CaretHidden {
  private:
   QPointer<QLineEdit> box_;
   bool was_read_only_ = false;
+  int cursor_ = 0, start_ = -1, length_ = 0;
 };
 
 void Settle(QWidget& top) {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include "runtime/qt/to_qcolor.h"
 #include "runtime/qt/gbk.h"
@@ -43,7 +45,32 @@ TopLevelWidget::TopLevelWidget(const WindowDefinition& definition, ReporterRef r
   move(area.x() + at.x, area.y() + at.y);
 }
 
+std::int32_t TopLevelWidget::ControlAt(QPoint at, ControlPoint* local) const {
+  for (QWidget* w = childAt(at); w != nullptr && w != this; w = w->parentWidget()) {
+    const QVariant number = w->property(kControlProperty);
+    if (!number.isValid()) continue;
+    const QPoint inside = w->mapFrom(this, at);
+    if (local != nullptr) *local = {inside.x(), inside.y()};
+    return number.toInt();
+  }
+  return 0;
+}
+
 bool TopLevelWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    ControlPoint at;
+    const std::int32_t control = ControlAt(help->pos(), &at);
+    Window* window = reporter_->window;
+    const QString tip = control == 0 || window == nullptr ? QString() : FromGbk(window->TipAt(control, at));
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
   if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
     const bool handled = QWidget::event(event);
     if (Window* window = reporter_->window) {
@@ -62,6 +89,27 @@ void TopLevelWidget::closeEvent(QCloseEvent* event) {
   // The runtime decides: it destroys the window, and this widget with it, later.
   event->ignore();
   if (Window* window = reporter_->window) window->UserClosed();
+}
+
+void TopLevelWidget::wheelEvent(QWheelEvent* event) {
+  const std::int32_t control = ControlAt(event->position().toPoint(), nullptr);
+  Window* window = reporter_->window;
+  if (control == 0 || window == nullptr) return QWidget::wheelEvent(event);
+  event->accept();
+  window->UserTurnedWheel(control, event->angleDelta().y());
+}
+
+void TopLevelWidget::contextMenuEvent(QContextMenuEvent* event) {
+  ControlPoint at;
+  const std::int32_t control = ControlAt(event->pos(), &at);
+  Window* window = reporter_->window;
+  if (control == 0 || window == nullptr) return QWidget::contextMenuEvent(event);
+  event->accept();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    window->UserAskedForMenu(control, std::nullopt);
+  } else {
+    window->UserAskedForMenu(control, at);
+  }
 }
 
 void TopLevelWidget::keyPressEvent(QKeyEvent* event) {

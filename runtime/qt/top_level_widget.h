@@ -10,6 +10,9 @@
 //
 // It reports activation, deactivation, the close button (also the system menu and the
 // window manager's close shortcut) and the keys that reach it without a focused box.
+// The wheel, the right button's context menu and the tooltip over a control that does
+// not use them itself come here too, and go to the window as the control's (the
+// widget's own or its nearest container's: kControlProperty).
 #pragma once
 
 #include <QSize>
@@ -23,6 +26,9 @@ namespace runtime::qt {
 inline constexpr int kFrameBorder = 3;
 inline constexpr int kCaptionAndTopBorder = 26;
 
+// The control number a control's widget carries, as a dynamic property.
+inline constexpr char kControlProperty[] = "wnl_control";
+
 QSize ClientSize(const WindowDefinition& window);
 
 class TopLevelWidget final : public QWidget {
@@ -33,8 +39,13 @@ class TopLevelWidget final : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The control under a point of this widget, and that point in the control's pixels.
+  std::int32_t ControlAt(QPoint at, ControlPoint* local) const;
+
   ReporterRef reporter_;
 };
 

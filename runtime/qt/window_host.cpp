@@ -1,6 +1,9 @@
 #include "runtime/qt/window_host.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 #include "runtime/qt/gbk.h"
@@ -31,6 +34,8 @@ QtWindowHost::QtWindowHost(Window& window)
 
 QtWindowHost::~QtWindowHost() {
   reporter_->window = nullptr;
+  // The host may go inside the wake-up's own notice.
+  if (day_watch_ != nullptr) day_watch_.release()->deleteLater();
   if (top_ != nullptr) {
     top_->hide();
     top_->deleteLater();
@@ -86,6 +91,7 @@ void QtWindowHost::CreateControl(const ControlState& control) {
       break;
   }
   widget->setGeometry(d.left, d.top, d.width, d.height);
+  widget->setProperty(kControlProperty, d.number);
   widget->setEnabled(control.enabled);
   widget->hide();
   widgets_[d.number] = widget;
@@ -127,6 +133,39 @@ void QtWindowHost::ScrollIntoView(const ControlState& edit_box) {
 
 void QtWindowHost::Focus(const ControlState& control) {
   if (QWidget* widget = WidgetOf(control.number())) widget->setFocus(Qt::OtherFocusReason);
+}
+
+std::int32_t QtWindowHost::ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                                    std::span<const MenuItem> items) {
+  QWidget* widget = WidgetOf(control.number());
+  if (widget == nullptr) return 0;
+  QMenu menu(widget);
+  for (const MenuItem& item : items) {
+    if (item.command == 0) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(FromGbk(item.label));
+    action->setData(item.command);
+    action->setCheckable(item.checkable);
+    action->setChecked(item.checked);
+  }
+  const QPoint where = at ? QPoint(at->x, at->y) : QPoint(0, 0);
+  const QAction* chosen = menu.exec(widget->mapToGlobal(where));
+  return chosen == nullptr ? 0 : chosen->data().toInt();
+}
+
+void QtWindowHost::SetClipboardText(const Text& text) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromGbk(text));
+}
+
+void QtWindowHost::WakeAfter(std::int64_t milliseconds) {
+  if (day_watch_ == nullptr) {
+    day_watch_ = std::make_unique<DayWatch>([reporter = reporter_] {
+      if (Window* window = reporter->window) window->UserMayHaveChangedDay();
+    });
+  }
+  day_watch_->WakeAfter(milliseconds);
 }
 
 QWidget* QtWindowHost::WidgetOf(std::int32_t control) const {

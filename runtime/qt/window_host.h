@@ -1,6 +1,9 @@
 // The Qt face of one loaded window: the top-level widget and a widget per control,
 // mirroring the portable state, with the widgets' reports going to the window.
 //
+// The context menu, the tooltip and the midnight wake-up are made only when first used,
+// so that none of them costs the window's start-up anything.
+//
 // Controls sit in their container (the top-level widget or a shape box) at their
 // positions. Each edit box with an up-down range gets two arrow buttons right of it,
 // the upper half for up and the lower half for down.
@@ -9,10 +12,12 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "runtime/backend.h"
 #include "runtime/qt/arrow_button.h"
 #include "runtime/qt/canvas_widget.h"
+#include "runtime/qt/day_watch.h"
 #include "runtime/qt/edit_box_widget.h"
 #include "runtime/qt/label_widget.h"
 #include "runtime/qt/reporter.h"
@@ -35,6 +40,12 @@ class QtWindowHost final : public WindowHost {
   void SelectAll(const ControlState& edit_box) override;
   void ScrollIntoView(const ControlState& edit_box) override;
   void Focus(const ControlState& control) override;
+  // The menu is made when it is asked for, at the pointer or, from the keyboard, at the
+  // control's top-left corner.
+  std::int32_t ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                        std::span<const MenuItem> items) override;
+  void SetClipboardText(const Text& text) override;
+  void WakeAfter(std::int64_t milliseconds) override;
 
   // For tests and benchmarks: the widgets by control number.
   TopLevelWidget* top_level() const { return top_; }
@@ -49,6 +60,7 @@ class QtWindowHost final : public WindowHost {
   QPointer<TopLevelWidget> top_;
   std::map<std::int32_t, QWidget*> widgets_;
   std::map<std::int32_t, std::array<ArrowButton*, 2>> arrows_;
+  std::unique_ptr<DayWatch> day_watch_;  // made with the first wake-up asked for
 };
 
 // The host of a window loaded on the Qt backend.

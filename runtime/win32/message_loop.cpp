@@ -13,6 +13,11 @@ std::optional<Key> RuntimeKey(const MSG& message) {
     case VK_ESCAPE: return Key::kEscape;
     case VK_TAB: return Key::kTab;
     case VK_RETURN: return Key::kEnter;
+    case VK_PRIOR: return Key::kPageUp;
+    case VK_NEXT: return Key::kPageDown;
+    case VK_HOME: return Key::kHome;
+    case VK_F10: return Key::kF10;
+    case VK_APPS: return Key::kContextMenu;
     default: return std::nullopt;
   }
 }
@@ -22,9 +27,24 @@ bool Down(int key) { return GetKeyState(key) < 0; }
 }  // namespace
 
 void ProcessMessage(const MSG& message) {
+  HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  Win32WindowHost* host = Win32WindowHost::FromHandle(root);
+  // The wheel goes to the control under the pointer, also when the focus is elsewhere.
+  if (message.message == WM_MOUSEWHEEL && host != nullptr) {
+    const POINT at{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+    if (host->ReportWheel(at, GET_WHEEL_DELTA_WPARAM(message.wParam))) return;
+  }
+  if (message.message == WM_MOUSEMOVE && host != nullptr) {
+    const POINT at{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+    host->PointerMoved(message.hwnd, at);
+    // Past here the host may be gone only through a report, and a tip reports nothing.
+  }
+  // The menu key's release would open the focused box's own menu as well.
+  if ((message.message == WM_KEYUP || message.message == WM_SYSKEYUP) && message.wParam == VK_APPS && host != nullptr) {
+    return;
+  }
   if (const std::optional<Key> key = RuntimeKey(message)) {
-    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (Win32WindowHost* host = Win32WindowHost::FromHandle(root)) {
+    if (host != nullptr) {
       const KeyModifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU)};
       if (host->ReportKey(*key, modifiers)) return;
       DispatchMessageW(&message);

@@ -1,5 +1,7 @@
 #include "runtime/win32/win32_window_host.h"
 
+#include <algorithm>
+
 #include "runtime/icon_file.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
@@ -37,6 +39,9 @@ constexpr int kFirstUpDownId = 0x1000;
 // Posted when the window was activated during a call from the runtime; the report
 // follows once that call is over.
 constexpr UINT kActivatedLater = WM_APP + 1;
+
+// The timer that wakes the window at midnight.
+constexpr UINT_PTR kDayTimer = 1;
 
 UINT DrawFormat(const ControlDefinition& d) {
   UINT format = DT_SINGLELINE | DT_NOPREFIX;
@@ -356,8 +361,37 @@ LRESULT Win32WindowHost::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);
       if (header->code == UDN_DELTAPOS) return OnUpDown(*reinterpret_cast<const NMUPDOWN*>(lparam));
+      if (header->code == TTN_GETDISPINFOW && header->hwndFrom == tooltip_) {
+        reinterpret_cast<NMTTDISPINFOW*>(lparam)->lpszText = const_cast<wchar_t*>(tip_text_.c_str());
+        return 0;
+      }
       break;
     }
+    case WM_CONTEXTMENU: {
+      const NativeControl* native = ControlOfHandle(reinterpret_cast<HWND>(wparam));
+      if (native == nullptr || !Reporting()) break;
+      POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      if (lparam == -1) {
+        window_.UserAskedForMenu(native->state->number(), std::nullopt);
+      } else {
+        ScreenToClient(native->handle, &at);
+        window_.UserAskedForMenu(native->state->number(), Logical(native->handle, at));
+      }
+      return 0;
+    }
+    case WM_TIMER:
+      if (wparam != kDayTimer) break;
+      KillTimer(self, kDayTimer);
+      if (Reporting()) window_.UserMayHaveChangedDay();
+      return 0;
+    case WM_TIMECHANGE:
+      if (Reporting()) window_.UserMayHaveChangedDay();
+      return 0;
+    case WM_POWERBROADCAST:
+      if ((wparam == PBT_APMRESUMEAUTOMATIC || wparam == PBT_APMRESUMESUSPEND) && Reporting()) {
+        window_.UserMayHaveChangedDay();
+      }
+      return TRUE;
     case WM_CTLCOLOREDIT:
       if (HBRUSH brush = OnEditColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
         return reinterpret_cast<LRESULT>(brush);
@@ -432,6 +466,115 @@ HWND Win32WindowHost::ContainerOf(const ControlState& control) const {
   if (container == 0) return window_handle_;
   const NativeControl* box = Find(container);
   return box != nullptr && box->handle != nullptr ? box->handle : window_handle_;
+}
+
+std::int32_t Win32WindowHost::ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                                       std::span<const MenuItem> items) {
+  const NativeControl* native = Find(control.number());
+  if (native == nullptr || native->handle == nullptr) return 0;
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return 0;
+  for (const MenuItem& item : items) {
+    if (item.command == 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    const UINT flags = MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED);
+    AppendMenuW(menu, flags, static_cast<UINT_PTR>(item.command), WideFromGbk(item.label).c_str());
+  }
+  POINT where{0, 0};
+  if (at) where = {scale_.ToDevice(at->x), scale_.ToDevice(at->y)};
+  ClientToScreen(native->handle, &where);
+  if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_POP, 0, 0);
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                     where.x, where.y, 0, window_handle_, nullptr);
+  DestroyMenu(menu);
+  return static_cast<std::int32_t>(chosen);
+}
+
+void Win32WindowHost::SetClipboardText(const Text& text) {
+  const std::wstring wide = WideFromGbk(text);
+  if (!OpenClipboard(window_handle_)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    if (void* into = GlobalLock(block)) {
+      CopyMemory(into, wide.c_str(), bytes);
+      GlobalUnlock(block);
+      // The clipboard owns the block once it takes it.
+      if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    } else {
+      GlobalFree(block);
+    }
+  }
+  CloseClipboard();
+}
+
+void Win32WindowHost::WakeAfter(std::int64_t milliseconds) {
+  const std::int64_t wait = std::min<std::int64_t>(std::max<std::int64_t>(milliseconds, USER_TIMER_MINIMUM), USER_TIMER_MAXIMUM);
+  SetTimer(window_handle_, kDayTimer, static_cast<UINT>(wait), nullptr);
+}
+
+Win32WindowHost::NativeControl* Win32WindowHost::ControlOfHandle(HWND handle) const {
+  for (HWND h = handle; h != nullptr && h != window_handle_; h = GetParent(h)) {
+    if (NativeControl* native = FindByHandle(h)) return native;
+    for (const auto& control : controls_) {
+      if (control->up_down == h) return control.get();
+    }
+  }
+  return nullptr;
+}
+
+ControlPoint Win32WindowHost::Logical(HWND native, POINT client) const {
+  (void)native;
+  return {scale_.ToLogical(client.x), scale_.ToLogical(client.y)};
+}
+
+bool Win32WindowHost::ReportWheel(POINT screen, int delta) {
+  if (!Reporting()) return false;
+  HWND under = WindowFromPoint(screen);
+  if (under == nullptr || GetAncestor(under, GA_ROOT) != window_handle_) return false;
+  const NativeControl* native = ControlOfHandle(under);
+  if (native == nullptr) return false;
+  window_.UserTurnedWheel(native->state->number(), delta);
+  return true;
+}
+
+// One tool over the whole control, whose text is asked for when it shows; a move onto
+// another day (another text) pops the tip, and it shows again with the new text.
+void Win32WindowHost::PointerMoved(HWND native_handle, POINT client) {
+  if (!Reporting()) return;
+  const NativeControl* native = FindByHandle(native_handle);
+  if (native == nullptr) return;
+  const Text tip = window_.TipAt(native->state->number(), Logical(native_handle, client));
+  std::wstring wide = tip.empty() ? std::wstring() : WideFromGbk(tip);
+  if (tooltip_ == nullptr) {
+    if (wide.empty()) return;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_handle_,
+                               nullptr, instance_, nullptr);
+    if (tooltip_ == nullptr) return;
+    // Wide enough for the longest line; the lines are the text's own.
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scale_.ToDevice(600));
+  }
+  if (tip_over_ != native_handle) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_handle_;
+    if (tip_over_ != nullptr) {
+      tool.uId = reinterpret_cast<UINT_PTR>(tip_over_);
+      SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uId = reinterpret_cast<UINT_PTR>(native_handle);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tip_over_ = native_handle;
+  }
+  if (wide == tip_text_) return;
+  tip_text_ = std::move(wide);
+  SendMessageW(tooltip_, TTM_POP, 0, 0);
+  SendMessageW(tooltip_, TTM_ACTIVATE, !tip_text_.empty(), 0);
 }
 
 Win32WindowHost& Win32HostOf(Window& window) { return static_cast<Win32WindowHost&>(window.host()); }

@@ -17,6 +17,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "runtime/backend.h"
@@ -47,6 +50,21 @@ class Win32WindowHost final : public WindowHost {
   void SelectAll(const ControlState& edit_box) override;
   void ScrollIntoView(const ControlState& edit_box) override;
   void Focus(const ControlState& control) override;
+  // TrackPopupMenu at the pointer, or from the keyboard at the control's top-left corner.
+  std::int32_t ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                        std::span<const MenuItem> items) override;
+  // As CF_UNICODETEXT.
+  void SetClipboardText(const Text& text) override;
+  // A WM_TIMER; besides it, WM_TIMECHANGE and a resume (WM_POWERBROADCAST) also report.
+  void WakeAfter(std::int64_t milliseconds) override;
+
+  // The wheel turned by `delta` with the pointer at `screen`: reported for the control
+  // under the pointer, whichever window has the focus. False when no control of this
+  // window is there.
+  bool ReportWheel(POINT screen, int delta);
+  // The pointer moved over `native` to `client` (device pixels): the day-details tip
+  // follows it. The tooltip control is made on the first move.
+  void PointerMoved(HWND native, POINT client);
 
   // The window procedure of the top-level class.
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -59,6 +77,9 @@ class Win32WindowHost final : public WindowHost {
   bool ReportKey(Key key, KeyModifiers modifiers);
 
   HWND handle() const { return window_handle_; }
+  // The tooltip control, once made, and the text it shows now.
+  HWND tooltip() const { return tooltip_; }
+  const std::wstring& tip_text() const { return tip_text_; }
   // The native window of a control, and the arrow pair of an edit box; null if none.
   HWND ControlHandle(std::int32_t control) const;
   HWND UpDownHandle(std::int32_t edit_box) const;
@@ -79,6 +100,9 @@ class Win32WindowHost final : public WindowHost {
   NativeControl* Find(std::int32_t control) const;
   NativeControl* FindByHandle(HWND handle) const;
   HWND ContainerOf(const ControlState& control) const;
+  // The control whose native window is `handle` or holds it; null if none.
+  NativeControl* ControlOfHandle(HWND handle) const;
+  ControlPoint Logical(HWND native, POINT client) const;
 
   Window& window_;
   HINSTANCE instance_;
@@ -92,6 +116,9 @@ class Win32WindowHost final : public WindowHost {
   int quiet_ = 0;
   bool detached_ = false;
   bool opening_ = false;  // created and not yet shown
+  HWND tooltip_ = nullptr;
+  HWND tip_over_ = nullptr;  // the control the tooltip's tool is
+  std::wstring tip_text_;
 };
 
 // The Win32 host of a window loaded on the Win32 backend.

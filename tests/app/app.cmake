@@ -9,4 +9,5 @@ wnl_add_test(app_test
     ${CMAKE_CURRENT_LIST_DIR}/draw_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/terminal_month_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/month_stepping_test.cpp
   LIBS app app_assets app_terminal runtime_headless)

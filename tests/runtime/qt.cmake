@@ -6,12 +6,20 @@ if(TARGET runtime_qt)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/qt/widgets_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/qt/calendar_window_test.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/qt/calendar_window_use_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/qt/still_image_test.cpp
-    LIBS runtime_qt runtime_headless app app_assets Qt6::Widgets Qt6::Test
+    LIBS runtime_qt runtime_headless runtime_sound wnl_sound_capture app app_assets Qt6::Widgets Qt6::Test
     ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/xdg)
   target_compile_options(qt_backend_test PRIVATE -fexec-charset=UTF-8)
   target_compile_definitions(qt_backend_test PRIVATE WNL_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures")
+    WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures"
+    WNL_PROJECT_VERSION="${PROJECT_VERSION}")
+  # The grid a step reaches is compared with what wnl draws; the program is run too.
+  if(TARGET wnl AND TARGET wnl_render AND TARGET wannianli)
+    target_compile_definitions(qt_backend_test PRIVATE WNL_PROGRAM="$<TARGET_FILE:wnl>"
+      WNL_WANNIANLI="$<TARGET_FILE:wannianli>")
+    add_dependencies(qt_backend_test wnl wnl_render wannianli)
+  endif()
   # Qt wants its runtime folder private.
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/xdg)
   file(CHMOD ${CMAKE_CURRENT_BINARY_DIR}/xdg DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -11,6 +11,7 @@ wnl_add_test(win32_backend_test
 wnl_add_test(win32_window_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/win32/calendar_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/win32/calendar_window_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/win32/program_file_test.cpp
   LIBS app app_assets app_win32_resources runtime_win32 runtime_headless version shell32
   # One window at a time on the shared display: a window opening elsewhere takes the
@@ -19,7 +20,8 @@ wnl_add_test(win32_window_test
 target_compile_definitions(win32_window_test PRIVATE
   WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures"
   WNL_PROGRAM_FILE="$<TARGET_FILE:wannianli>"
-  WNL_PROJECT_VERSION="${PROJECT_VERSION}")
+  WNL_PROJECT_VERSION="${PROJECT_VERSION}"
+  WNL_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 add_dependencies(win32_window_test wannianli)
 
 # Wine keeps what it learns of the sound devices in its prefix, so the runs with and

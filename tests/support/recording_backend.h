@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "runtime/backend.h"
@@ -14,8 +16,10 @@
 namespace test_support {
 
 using runtime::Colour;
+using runtime::ControlPoint;
 using runtime::ControlState;
 using runtime::Font;
+using runtime::MenuItem;
 using runtime::Surface;
 using runtime::Text;
 using runtime::TextExtent;
@@ -65,6 +69,12 @@ class TeeHost final : public runtime::WindowHost {
   void SelectAll(const ControlState& edit_box) override { real_->SelectAll(edit_box); }
   void ScrollIntoView(const ControlState& edit_box) override { real_->ScrollIntoView(edit_box); }
   void Focus(const ControlState& control) override { real_->Focus(control); }
+  std::int32_t ShowMenu(const ControlState& control, std::optional<ControlPoint> at,
+                        std::span<const MenuItem> items) override {
+    return real_->ShowMenu(control, at, items);
+  }
+  void SetClipboardText(const Text& text) override { real_->SetClipboardText(text); }
+  void WakeAfter(std::int64_t milliseconds) override { real_->WakeAfter(milliseconds); }
 
   WindowHost& real() { return *real_; }
   TeeSurface& canvas() { return *surfaces_.front(); }
