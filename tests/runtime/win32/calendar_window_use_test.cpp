@@ -20,6 +20,7 @@ namespace runtime::win32 {
 namespace {
 
 using namespace app;
+using test_support::TeeHostOf;
 
 class Melody final : public SoundHook {
  public:
@@ -323,8 +324,8 @@ class Win32Mute : public testing::Test {
 TEST_F(Win32Mute, MuteStopsTheMelodyAndUnmuteStartsItAgain) {
   Runtime runtime(backend_, {app::CalendarAssets(), &melody_});
   Window& window = runtime.LoadWindow(app::kCalendarWindowDefinition);
-  HWND handle = TeeHostOf(window).native().handle();
-  HWND canvas = TeeHostOf(window).native().ControlHandle(画板1);
+  HWND handle = static_cast<Win32WindowHost&>(TeeHostOf(window).real()).handle();
+  HWND canvas = static_cast<Win32WindowHost&>(TeeHostOf(window).real()).ControlHandle(画板1);
   ProcessPendingMessages();
   ASSERT_EQ(melody_.started, 1);
   const auto pick_mute = [&] {
