@@ -61,7 +61,7 @@ MonthDrawing DrawMonth(const std::optional<Text>& year_box, const std::optional<
   drawing.weeks = ReadMonthGrid(texts);
   drawing.year_box = ReadText(编辑框1);
   drawing.month_box = ReadText(编辑框2);
-  drawing.band = {LabelOf(*window, 标签1), LabelOf(*window, 标签2), LabelOf(*window, 标签3)};
+  drawing.shape_box = {LabelOf(*window, 标签1), LabelOf(*window, 标签2), LabelOf(*window, 标签3)};
   const std::int32_t weekdays[] = {标签5, 标签6, 标签7, 标签8, 标签9, 标签10, 标签11};
   for (std::size_t i = 0; i < 7; ++i) drawing.weekdays[i] = LabelOf(*window, weekdays[i]);
   return drawing;

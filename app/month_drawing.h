@@ -26,7 +26,7 @@ struct MonthDrawing {
   std::vector<runtime::headless::DrawOp> ops;  // the redraw's text writes, in order
   std::vector<Week> weeks;                     // the same writes, read into the grid
   runtime::Text year_box, month_box;           // what the boxes hold, GBK
-  std::array<Label, 3> band;                   // 公历, 年, 月
+  std::array<Label, 3> shape_box;              // 公历, 年, 月: the shape box's labels
   std::array<Label, 7> weekdays;               // 星期日 .. 星期六
 };
 

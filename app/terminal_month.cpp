@@ -81,7 +81,7 @@ class GridLayout {
   }
 
   std::string Format() const {
-    std::string out = Band() + "\n";
+    std::string out = ShapeBoxLine() + "\n";
     out += Fit(Line(Pointers(Weekdays()), cell_)) + "\n";
     for (const Week& week : drawing_.weeks) out += "\n" + WeekLines(week);
     return out;
@@ -96,17 +96,18 @@ class GridLayout {
   }
 
   // 公历 YEAR 年 MONTH 月, then the header line; on two lines where one is too narrow.
-  std::string Band() const {
+  std::string ShapeBoxLine() const {
     const auto number = [](const runtime::Text& box) {
       return std::to_string(runtime::TruncateToInt(runtime::ToNumber(box)));
     };
-    const std::string band = GbkToUtf8(drawing_.band[0].text) + " " + number(drawing_.year_box) +
-                             " " + GbkToUtf8(drawing_.band[1].text) + " " +
-                             number(drawing_.month_box) + " " + GbkToUtf8(drawing_.band[2].text);
+    const std::string labels =
+        GbkToUtf8(drawing_.shape_box[0].text) + " " + number(drawing_.year_box) + " " +
+        GbkToUtf8(drawing_.shape_box[1].text) + " " + number(drawing_.month_box) + " " +
+        GbkToUtf8(drawing_.shape_box[2].text);
     const std::string header = runtime::console::Bold(GbkToUtf8(drawing_.header), layout_.colour);
-    const std::string line = band + "  " + header;
+    const std::string line = labels + "  " + header;
     if (!fitted() || DisplayWidth(line) <= layout_.columns) return line + "\n";
-    return Fit(band) + "\n" + Fit(header) + "\n";
+    return Fit(labels) + "\n" + Fit(header) + "\n";
   }
 
   // 星期日 .. 星期六; in a narrow cell the weekday's own character, 日 .. 六, as narrow

@@ -1,5 +1,5 @@
 // The month in a terminal, as `wnl month` prints it and as the program prints it when
-// there is no display: the window's band (公历 YEAR 年 MONTH 月 and the header line), the
+// there is no display: the window's shape box (公历 YEAR 年 MONTH 月 and the header line), the
 // weekday names, then one block per week, each day's number over its annotation, all
 // taken from what RedrawMonth drew.
 //

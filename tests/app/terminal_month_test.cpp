@@ -74,7 +74,7 @@ TEST_F(MonthGridTest, NoRedrawNoWeeks) {
   const MonthDrawing out_of_range = DrawMonth(Text("2048"), Text("1"));
   EXPECT_FALSE(out_of_range.cleared);
   EXPECT_TRUE(out_of_range.weeks.empty());
-  // The layout still shows the band, with the window's message in the header.
+  // The layout still shows the shape box, with the window's message in the header.
   EXPECT_NE(FormatMonthGrid(out_of_range, {}).find(Utf8(u8"年份应在1902-2047之间")),
             std::string::npos);
 }
@@ -98,7 +98,7 @@ TEST_F(MonthGridTest, FitsTheTerminalsWidth) {
       const std::string text = FormatMonthGrid(drawing, {c.columns, colour});
       const std::string label = std::to_string(c.columns) + (colour ? " colour" : " plain");
       const std::vector<std::string> lines = Lines(text);
-      // The band, a blank line, the weekdays, and per week a blank line, the numbers and the names.
+      // The shape box, a blank line, the weekdays, and per week a blank line, the numbers and the names.
       EXPECT_EQ(lines.size(), c.band_lines + 2 + 3 * drawing.weeks.size()) << label;
       for (const std::string& line : lines) {
         EXPECT_LE(TerminalColumns(line), c.columns) << label << ": " << line;
