@@ -9,11 +9,15 @@
 //   from J. Meeus, Astronomical Algorithms (2nd ed., Table 10.A), then every 1 January
 //   from the IERS / U.S. Naval Observatory determinations; linear between entries.
 // - After 2025: a prediction. ΔT has stayed near 69 s since 2019, the Earth's rotation
-//   having briefly sped up, while over centuries tidal braking makes ΔT grow along a
-//   parabola of about 32.5 s per century squared (the same paper). The prediction starts
-//   from the last measured value with no slope and bends with that long-term curvature:
-//       ΔT = 69.14 s + 32.5 s × τ²,  τ = (year − 2025) / 100.
-//   It gives about 71 s in 2050, 87 s in 2100, 199 s in 2225 and 526 s in 2400.
+//   having briefly sped up; over the hundred measured years before (1925..2025) it grew
+//   by 45.4 s, and over centuries tidal braking bends it along a parabola of about
+//   32.5 s per century squared (the same paper). The prediction starts from the last
+//   measured value, goes on at the last century's mean rate and bends with that
+//   long-term curvature:
+//       ΔT = 69.14 s + 45.4 s × τ + 32.5 s × τ²,  τ = (year − 2025) / 100.
+//   It gives about 82 s in 2050, 122 s in 2100, 290 s in 2225 and 696 s in 2400.
+//   (The solar-term table's ΔT, from Espenak and Meeus, stands higher: 9 s in 2047,
+//   52 s in 2079.)
 //
 // Uncertainty (DeltaTUncertaintySeconds):
 // - 2 s before 1900 (the telescopic series differ by that much), 1 s for 1900..1972,
@@ -82,6 +86,7 @@ constexpr double kSplineEnd = 1880;
 constexpr double kEaseFrom = 1860;
 constexpr double kLastObserved = 2025;
 constexpr double kLastObservedSeconds = 69.14;
+constexpr double kRate = 45.4;       // seconds per century
 constexpr double kCurvature = 32.5;  // seconds per century squared
 
 double Spline(double year) {
@@ -112,7 +117,7 @@ double DeltaTSeconds(double year) {
   }
   if (year <= kLastObserved) return Interpolated(year);
   const double tau = (year - kLastObserved) / 100;
-  return kLastObservedSeconds + kCurvature * tau * tau;
+  return kLastObservedSeconds + kRate * tau + kCurvature * tau * tau;
 }
 
 double DeltaTUncertaintySeconds(double year) {
