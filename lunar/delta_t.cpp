@@ -22,11 +22,12 @@
 // Uncertainty (DeltaTUncertaintySeconds):
 // - 2 s before 1900 (the telescopic series differ by that much), 1 s for 1900..1972,
 //   0.1 s for the atomic-clock years 1973..2025;
-// - after 2025: 0.2 s + 40 s × τ + 60 s × τ². The linear part allows for the decade
-//   fluctuations of the Earth's core, which have moved ΔT by some ±10 s in 25 years
-//   (predictions made around 2000 for 2020 were about 10 s too high); the square part for
-//   an error of ±2 ms in the assumed lengthening of the day per century. About 14 s in
-//   2050, 64 s in 2100, 280 s in 2200 and 1000 s (17 minutes) in 2400.
+// - after 2025: 0.2 s + 60 s × τ + 60 s × τ². The linear part allows for the rate: over
+//   thirty-year stretches of the last century ΔT grew at anything from about 20 to 80 s
+//   per century, and since 2019 at about none, so the mean rate assumed above may be off
+//   by some 60 s per century. The square part allows for an error of ±2 ms in the
+//   assumed lengthening of the day per century. About 19 s in 2050, 79 s in 2100,
+//   289 s in 2200 and 1069 s (18 minutes) in 2400.
 #include "lunar/delta_t.h"
 
 #include <cstddef>
@@ -125,7 +126,7 @@ double DeltaTUncertaintySeconds(double year) {
   if (year < 1973) return 1;
   if (year <= kLastObserved) return 0.1;
   const double tau = (year - kLastObserved) / 100;
-  return 0.2 + 40 * tau + 60 * tau * tau;
+  return 0.2 + 60 * tau + 60 * tau * tau;
 }
 
 }  // namespace lunar

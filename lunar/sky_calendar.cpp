@@ -24,6 +24,14 @@ constexpr std::int64_t kFilesTo = 146097LL * kDaySeconds;
 // theory, found over 2390..2399, with room to spare.
 constexpr double kNewMoonError = 2;
 constexpr double kAnalyticNewMoonError = 10;
+// Terms: within a second of the ephemeris in the files' years; ERFA's Sun outside them,
+// within 1.5 s of it.
+constexpr double kTermError = 1;
+constexpr double kOutsideTermError = 2;
+
+bool InDataFiles(std::int64_t ut_seconds) {
+  return ut_seconds >= kFilesFrom && ut_seconds < kFilesTo;
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   const std::int64_t q = a / b;
@@ -41,7 +49,8 @@ struct Calendar {
 };
 
 std::int32_t TermDay(int year, int term) {
-  return SkyDayOf(kSkyTerms[year - kFirstSkyTermYear][term - 1], kTermErrorSeconds).day;
+  const std::int64_t ut = kSkyTerms[year - kFirstSkyTermYear][term - 1];
+  return SkyDayOf(ut, TermErrorSeconds(ut)).day;
 }
 
 Calendar Build() {
@@ -115,8 +124,11 @@ std::int32_t CivilOffsetSeconds(std::int64_t ut_seconds) {
 }
 
 double NewMoonErrorSeconds(std::int64_t ut_seconds) {
-  return ut_seconds >= kFilesFrom && ut_seconds < kFilesTo ? kNewMoonError
-                                                           : kAnalyticNewMoonError;
+  return InDataFiles(ut_seconds) ? kNewMoonError : kAnalyticNewMoonError;
+}
+
+double TermErrorSeconds(std::int64_t ut_seconds) {
+  return InDataFiles(ut_seconds) ? kTermError : kOutsideTermError;
 }
 
 SkyDay SkyDayOf(std::int64_t ut_seconds, double error_seconds) {
@@ -192,7 +204,7 @@ bool SkyLunarToSolar(std::int32_t lunarYear, std::int32_t lunarMonth, std::int32
 bool SkyTerm(std::int32_t year, std::int32_t term, std::int64_t& ut_seconds, SkyDay& day) {
   if (year < kFirstSkyYear || year > kLastSkyYear || term < 1 || term > 24) return false;
   ut_seconds = kSkyTerms[year - kFirstSkyTermYear][term - 1];
-  day = SkyDayOf(ut_seconds, kTermErrorSeconds);
+  day = SkyDayOf(ut_seconds, TermErrorSeconds(ut_seconds));
   return true;
 }
 

@@ -41,9 +41,9 @@ struct SkyDay {
 };
 
 // The engine's error, in seconds, of a new moon and of a term at a UT moment (larger
-// for the few new moons outside the ephemeris's data files, the end of 1799 and 2400).
+// for the few moments outside the ephemeris's data files, the end of 1799 and 2400).
 double NewMoonErrorSeconds(std::int64_t ut_seconds);
-inline constexpr double kTermErrorSeconds = 1;
+double TermErrorSeconds(std::int64_t ut_seconds);
 
 // The civil day of a moment whose own error is `error_seconds`.
 SkyDay SkyDayOf(std::int64_t ut_seconds, double error_seconds);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) try {
   out += "const std::int64_t kSkyTerms[kSkyTermYears][24] = {\n";
   for (int year = sky::kFirstYear; year <= sky::kLastYear; ++year) {
     std::int64_t row[24];
-    for (int term = 1; term <= 24; ++term) row[term - 1] = sky::UtSeconds(sky::TermMoment(year, term));
+    for (int term = 1; term <= 24; ++term) row[term - 1] = sky::UtSeconds(sky::CalendarTermMoment(year, term));
     out += "  {  // " + std::to_string(year) + "\n";
     WriteRow(out, row, 12);
     WriteRow(out, row + 12, 12);

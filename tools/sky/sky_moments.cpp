@@ -2,8 +2,10 @@
 //
 // New moons: Newton's method on the elongation (Moon minus Sun, both apparent longitudes
 // of date from the Swiss Ephemeris, which includes light-time, aberration and nutation),
-// starting from the mean lunation. Solar terms: a secant search on ERFA's apparent Sun,
-// the model of the solar-term table; the ephemeris's Sun serves to check it.
+// starting from the mean lunation. Solar terms: Newton's method on the ephemeris's
+// apparent Sun, the same Sun as the new moons'; or a secant search on ERFA's apparent Sun,
+// the model of the solar-term table, which serves to check it and answers for the years
+// outside the data files.
 //
 // The data files sepl_18/semo_18 cover 1800-01-01..2400-01-01. The few moments outside
 // them (the last months of 1799 and the year 2400) come from the library's analytic
@@ -41,10 +43,11 @@ void OpenEphemeris() {
   (void)opened;
 }
 
-// Apparent longitude and its rate (degrees, degrees per day) of `body` at TT.
-void Longitude(int body, double tt, double& longitude, double& rate) {
+// Apparent longitude and its rate (degrees, degrees per day) of `body` at TT, from the
+// data files where they reach, else (or when asked) from the analytic theory.
+void Longitude(int body, double tt, double& longitude, double& rate, bool analytic = false) {
   OpenEphemeris();
-  const bool files = FromDataFiles(tt);
+  const bool files = FromDataFiles(tt) && !analytic;
   const int wanted = (files ? SEFLG_SWIEPH : SEFLG_MOSEPH) | SEFLG_SPEED;
   double xx[6];
   char error[AS_MAXCH] = "";
@@ -64,24 +67,28 @@ double Wrap180(double degrees) {
   return degrees;
 }
 
-double ElongationAndRate(double tt, double& rate) {
+double ElongationAndRate(double tt, double& rate, bool analytic = false) {
   double moon, moon_rate, sun, sun_rate;
-  Longitude(SE_MOON, tt, moon, moon_rate);
-  Longitude(SE_SUN, tt, sun, sun_rate);
+  Longitude(SE_MOON, tt, moon, moon_rate, analytic);
+  Longitude(SE_SUN, tt, sun, sun_rate, analytic);
   rate = moon_rate - sun_rate;
   return Wrap180(moon - sun);
 }
 
-double NewMoonNear(double guess) {
+}  // namespace
+
+double NewMoonNear(double guess, bool analytic) {
   double t = guess;
   for (int i = 0; i < 30; ++i) {
     double rate;
-    const double step = ElongationAndRate(t, rate) / rate;
+    const double step = ElongationAndRate(t, rate, analytic) / rate;
     t -= step;
     if (std::fabs(step) < kTolerance) return t;
   }
   throw std::runtime_error("new moon search near " + std::to_string(guess) + " did not converge");
 }
+
+namespace {
 
 // Days from 2000-01-01 to a Gregorian date.
 long DaysFromCivil(int y, int m, int d) {
@@ -151,6 +158,10 @@ double TermMoment(int year, int term, bool ephemeris_sun) {
   }
   throw std::runtime_error("term search " + std::to_string(year) + "/" + std::to_string(term) +
                            " did not converge");
+}
+
+double CalendarTermMoment(int year, int term) {
+  return TermMoment(year, term, year >= 1800 && year <= 2399);
 }
 
 std::int64_t UtSeconds(double tt) {

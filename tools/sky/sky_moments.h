@@ -18,10 +18,20 @@ inline constexpr int kLastYear = 2401;
 // date, from 1799-10-01 to 2402-02-01, in TT.
 std::vector<double> NewMoons();
 
+// The conjunction nearest `guess` (within about a week), from the data files where they
+// reach or, with `analytic`, from the library's analytic theory everywhere.
+double NewMoonNear(double guess, bool analytic = false);
+
 // The moment the Sun's apparent longitude reaches 285° + 15° × (term − 1) (term 1 = 小寒
 // … 24 = 冬至) in the Gregorian `year`, in TT: from ERFA's Sun, or from the ephemeris's
 // Sun with `ephemeris_sun`.
-double TermMoment(int year, int term, bool ephemeris_sun = false);
+double TermMoment(int year, int term, bool ephemeris_sun);
+
+// The term as the calendar takes it: from the same Sun as the new moons, the
+// ephemeris's, in the years its data files cover (1800..2399); from ERFA's in the years
+// of margin outside them. (ERFA's Sun, the model of the solar-term table, agrees with
+// the ephemeris's within half a second up to 2200, but drifts to 1.3 s by 2400.)
+double CalendarTermMoment(int year, int term);
 
 // The Moon's apparent longitude minus the Sun's, wrapped to −180°..180°, in degrees, both
 // from the ephemeris.
