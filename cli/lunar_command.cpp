@@ -1,10 +1,10 @@
 #include <charconv>
 
 #include "cli/arguments.h"
+#include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
 #include "cli/terminal.h"
-#include "lunar/entry_points.h"
 
 namespace cli {
 namespace {
@@ -18,12 +18,13 @@ void AppendNumber(std::string& out, std::int32_t value) {
 // YYYY-MM-DD<TAB>YEAR<TAB>MONTH<TAB>DAY<TAB>LEAP, or YYYY-MM-DD<TAB>none.
 void AppendTsvLine(std::string& out, const CivilDay& day) {
   AppendDay(out, day);
-  std::int32_t year = 0, month = 0, lunar_day = 0, leap = 0;
-  if (!lunar::GetLunarDate(DateValueOf(day), year, month, lunar_day, leap)) {
+  const LunarAnswer answer = LunarDateOf(day, false);
+  if (answer.source == Source::kNone) {
     out += "\tnone\n";
     return;
   }
-  for (const std::int32_t value : {year, month, lunar_day, leap}) {
+  const app::LunarDate& d = answer.date;
+  for (const std::int32_t value : {d.year, d.month, d.day, d.leap}) {
     out.push_back('\t');
     AppendNumber(out, value);
   }
@@ -56,7 +57,7 @@ int LunarCommand(const Argument& from_text, const Argument& to_text, bool tsv) {
     const LunarDay lunar = DescribeDay(*from, true);
     if (!lunar.known) {
       Complain(FormatDay(*from) +
-               " has no lunar date: the lunar calendar runs from 1901-02-19 to 2048-12-31");
+               " has no lunar date: the lunar calendar runs from 1800-01-01 to 2400-12-31");
       return kNoAnswer;
     }
     Write(stdout, LunarLine(*from, lunar, colour));

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
 #include "cli/terminal.h"
-#include "lunar/conversion.h"
-#include "lunar/entry_points.h"
 
 namespace cli {
 namespace {
@@ -18,17 +17,8 @@ struct LunarRequest {
   bool leap = false;
 };
 
-// The library takes its numbers as unsigned 16 bits; anything wider would wrap round to
-// some other date, so it has no Gregorian day here.
 std::optional<CivilDay> SolarDayOf(const LunarRequest& r) {
-  const auto fits = [](std::int64_t v) { return v >= 0 && v <= 0xFFFF; };
-  if (!fits(r.year) || !fits(r.month) || !fits(r.day)) return std::nullopt;
-  std::uint16_t year = 0, month = 0, day = 0;
-  if (!lunar::LunarToSolar(static_cast<std::uint16_t>(r.year), static_cast<std::uint16_t>(r.month),
-                           static_cast<std::uint16_t>(r.day), r.leap ? 1 : 0, year, month, day)) {
-    return std::nullopt;
-  }
-  return CivilDay{year, month, day};
+  return cli::SolarDayOf(r.year, r.month, r.day, r.leap);
 }
 
 // "YEAR MONTH DAY LEAP", separated by spaces or tabs, LEAP 0 or 1; anything else is none.

@@ -132,7 +132,11 @@ double TermErrorSeconds(std::int64_t ut_seconds) {
 }
 
 SkyDay SkyDayOf(std::int64_t ut_seconds, double error_seconds) {
-  const std::int64_t civil = ut_seconds + CivilOffsetSeconds(ut_seconds);
+  return SkyDayAt(ut_seconds, CivilOffsetSeconds(ut_seconds), error_seconds);
+}
+
+SkyDay SkyDayAt(std::int64_t ut_seconds, std::int32_t offset_seconds, double error_seconds) {
+  const std::int64_t civil = ut_seconds + offset_seconds;
   SkyDay d;
   d.day = static_cast<std::int32_t>(FloorDiv(civil, kDaySeconds));
   d.second = static_cast<std::int32_t>(civil - std::int64_t{d.day} * kDaySeconds);

@@ -48,6 +48,10 @@ double TermErrorSeconds(std::int64_t ut_seconds);
 // The civil day of a moment whose own error is `error_seconds`.
 SkyDay SkyDayOf(std::int64_t ut_seconds, double error_seconds);
 
+// The same, with the day counted at `offset_seconds` east of UTC (the fixed tables count
+// UTC+8 days in every year).
+SkyDay SkyDayAt(std::int64_t ut_seconds, std::int32_t offset_seconds, double error_seconds);
+
 // One lunar month of the computed calendar.
 struct SkyMonth {
   std::int32_t year = 0;   // lunar year

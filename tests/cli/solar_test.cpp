@@ -36,8 +36,9 @@ TEST(Solar, DateThatDoesNotExist) {
       {{"solar", "2023", "2", "30", "--leap"}, "year 2023, leap month 2, day 30"},
       {{"solar", "2023", "2", "31"}, "year 2023, month 2, day 31"},
       {{"solar", "2023", "13", "1"}, "year 2023, month 13, day 1"},
-      {{"solar", "1900", "12", "1"}, "year 1900, month 12, day 1"},
-      {{"solar", "2048", "11", "28"}, "year 2048, month 11, day 28"},
+      {{"solar", "1799", "12", "6"}, "year 1799, month 12, day 6"},     // before 1800-01-01
+      {{"solar", "2400", "11", "17"}, "year 2400, month 11, day 17"},  // after 2400-12-31
+      {{"solar", "1850", "3", "1", "--leap"}, "year 1850, leap month 3, day 1"},
       {{"solar", "67437", "1", "1"}, "year 67437, month 1, day 1"},
       {{"solar", "--", "-1", "1", "1"}, "year -1, month 1, day 1"},
   };
@@ -74,8 +75,26 @@ TEST(Solar, TsvAnswersEveryLine) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
-            "2023-03-22\n2023-02-20\n2023-03-21\nnone\n2048-12-31\nnone\n1901-02-19\nnone\n"
+            "2023-03-22\n2023-02-20\n2023-03-21\nnone\n2048-12-31\n2049-01-01\n1901-02-19\n"
+            "1900-01-31\n"
             "2022-03-03\nnone\nnone\nnone\nnone\nnone\nnone\nnone\nnone\n2023-01-22\n");
+}
+
+// Every day of 1800..2400 through lunar --tsv and back through solar --tsv: the table's
+// days and the computed ones, both ways.
+TEST(Solar, RoundTripOverTheWidenedSpan) {
+  const Outcome lunar = RunWnl({"lunar", "--tsv", "1800-01-01", "2400-12-31"});
+  ASSERT_EQ(lunar.status, 0);
+  std::string dates, lunar_dates;
+  for (const std::string& line : Lines(lunar.out)) {
+    const std::size_t tab = line.find('\t');
+    dates += line.substr(0, tab) + "\n";
+    lunar_dates += line.substr(tab + 1) + "\n";
+  }
+  const Outcome solar = RunWnl({"solar", "--tsv", "-"}, lunar_dates);
+  ASSERT_EQ(solar.status, 0);
+  EXPECT_TRUE(solar.out == dates) << "the first difference: "
+                                  << solar.out.substr(0, solar.out.find_first_of('\n', 0));
 }
 
 TEST(Solar, TsvWithoutInputPrintsNothing) {
