@@ -95,8 +95,11 @@ int main(int argc, char** argv) {
   Describe(*lunar,
            Utf8(u8"Lines like '2023-03-22  癸卯年 闰二月初一', followed by the solar term and the\n"
                 u8"festival of the day where there are any. The lunar calendar runs from\n"
-                u8"1901-02-19 to 2048-12-31: a single day outside it has status 1, days of a\n"
-                u8"range outside it read 'none'.\n"
+                u8"1800-01-01 to 2400-12-31: a single day outside it has status 1, days of a\n"
+                u8"range outside it read 'none'. The table answers 1901-02-19 to 2048-12-31;\n"
+                u8"other days are computed from the new moons and solar terms and end in\n"
+                u8"'(computed)'. A day whose new moon or term lies too near midnight to be\n"
+                u8"sure ends in '(uncertain: ...)', saying what the other day would give.\n"
                 u8"Example: wnl lunar 2023-03-20 2023-03-25"));
 
   CLI::App* solar = app.add_subcommand("solar", "The Gregorian day of a lunar date");
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
   CLI::App* terms = app.add_subcommand("terms", "The 24 solar terms of a year");
   bool terms_tsv = false;
   Positional terms_year;
-  AddPositional(*terms, terms_year, "YEAR", "Gregorian year, 1880-2079 (default: this year)");
+  AddPositional(*terms, terms_year, "YEAR", "Gregorian year, 1800-2400 (default: this year)");
   terms->add_flag("--tsv", terms_tsv, Utf8(u8"Lines K TAB NAME TAB MM-DD HH:MM:SS, K = 1 for 小寒"));
   AddToday(*terms, today);
   Describe(*terms,
