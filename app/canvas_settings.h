@@ -2,7 +2,7 @@
 // write.
 #pragma once
 
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/colour.h"
 #include "runtime/properties.h"
 

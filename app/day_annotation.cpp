@@ -2,7 +2,7 @@
 
 #include "app/canvas_settings.h"
 #include "app/festivals.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "lunar/entry_points.h"
 #include "runtime/library_texts.h"
 #include "runtime/properties.h"
@@ -29,6 +29,13 @@ void WriteInside(std::int32_t x, std::int32_t y, const Text& text) {
 }
 
 }  // namespace
+
+Colour FestivalColour(std::string_view festival) {
+  const Text category = TextLeft(festival, 1);
+  return CompareTexts(category, "1") == 0   ? kHolidayColour
+         : CompareTexts(category, "2") == 0 ? kGregorianDayColour
+                                            : kLunarDayColour;
+}
 
 Text LunarMonthName(std::int32_t month, bool leap, std::int32_t days) {
   const Text name = month <= 10 ? Numeral(month) : JoinTexts("十", Numeral(month - 10));
@@ -59,10 +66,7 @@ void DrawDayAnnotation(std::int32_t date, std::int32_t x, std::int32_t y, LunarD
   SetTextColour(kDayNameColour);
   const Text festival = FestivalOf(date);
   if (CompareTexts(festival, "") != 0) {
-    const Text category = TextLeft(festival, 1);
-    SetTextColour(CompareTexts(category, "1") == 0   ? kHolidayColour
-                  : CompareTexts(category, "2") == 0 ? kGregorianDayColour
-                                                     : kLunarDayColour);
+    SetTextColour(FestivalColour(festival));
     const std::int32_t length = TextLength(festival);
     return WriteInside(x - 3 * length, ay, TextRight(festival, length - 1));
   }

@@ -3,19 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/lunar_date.h"
+#include "app/palette.h"
 #include "runtime/colour.h"
 #include "runtime/text.h"
 
 namespace app {
 
-inline constexpr runtime::Colour kTermColour = 0xFF0000;       // blue
-inline constexpr runtime::Colour kHolidayColour = 255;         // red, category 1
-inline constexpr runtime::Colour kGregorianDayColour = 65280;  // green, category 2
-inline constexpr runtime::Colour kLunarDayColour = 0xFF0000;   // blue, any other category
-inline constexpr runtime::Colour kMonthStartColour = 0xFF0090; // violet
-inline constexpr runtime::Colour kDayNameColour = 0;           // black
+inline constexpr runtime::Colour kTermColour = kBlue;
+inline constexpr runtime::Colour kHolidayColour = kRed;            // category 1
+inline constexpr runtime::Colour kGregorianDayColour = kGreen;     // category 2
+inline constexpr runtime::Colour kLunarDayColour = kBlue;          // any other category
+inline constexpr runtime::Colour kMonthStartColour = kViolet;
+inline constexpr runtime::Colour kDayNameColour = kBlack;
+
+// The colour of a festival by its category, the first byte of FestivalOf's text.
+runtime::Colour FestivalColour(std::string_view festival);
 
 // The name shown on a lunar month's first day, such as 一月大, 闰二月小 or 十二月大.
 runtime::Text LunarMonthName(std::int32_t month, bool leap, std::int32_t days);

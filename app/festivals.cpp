@@ -1,6 +1,7 @@
 #include "app/festivals.h"
 
 #include "app/lunar_date.h"
+#include "lunar/entry_points.h"
 #include "runtime/dates.h"
 #include "runtime/numbers.h"
 
@@ -91,34 +92,63 @@ std::int32_t NthWeekday(std::int32_t year, std::int32_t month, std::int32_t n, s
   return 1 + (weekday - weekday_of_1st + 7) % 7 + 7 * (n - 1);
 }
 
+// The Gregorian and lunar fields that the rules compare, taken once per date.
+struct RuleDay {
+  std::int32_t year, month, day;
+  LunarDate lunar;
+};
+
+RuleDay TakeRuleDay(std::int32_t date) {
+  const DateValue d = ToDateValue(ToText(date));
+  RuleDay day{YearOf(d), MonthOf(d), DayOf(d), {}};
+  TakeLunarDate(date, day.lunar);
+  return day;
+}
+
+RuleDay TakeRuleDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+  RuleDay d{year, month, day, {}};
+  LunarDate& l = d.lunar;
+  lunar::GetLunarDate(MakeDateValue(year, month, day), l.year, l.month, l.day, l.leap);
+  return d;
+}
+
+bool Matches(const Rule& rule, const RuleDay& d) {
+  switch (rule.calendar) {
+    case Calendar::kGregorian:
+      return d.month == rule.month && d.day >= rule.first && d.day <= rule.last;
+    case Calendar::kLunar:
+      // A leap month repeats its month's number but not its festivals.
+      return d.lunar.leap == 0 && d.lunar.month == rule.month && d.lunar.day >= rule.first &&
+             d.lunar.day <= rule.last;
+    case Calendar::kWeekday:
+      return d.month == rule.month && d.day == NthWeekday(d.year, d.month, rule.first, rule.last);
+  }
+  return false;
+}
+
 }  // namespace
 
 Text FestivalOf(std::int32_t date) {
-  const DateValue d = ToDateValue(ToText(date));
-  const std::int32_t year = YearOf(d);
-  const std::int32_t month = MonthOf(d);
-  const std::int32_t day = DayOf(d);
-  LunarDate lunar;
-  TakeLunarDate(date, lunar);
-
+  const RuleDay day = TakeRuleDay(date);
   for (const Rule& rule : kRules) {
-    bool matches = false;
-    switch (rule.calendar) {
-      case Calendar::kGregorian:
-        matches = month == rule.month && day >= rule.first && day <= rule.last;
-        break;
-      case Calendar::kLunar:
-        // A leap month repeats its month's number but not its festivals.
-        matches = lunar.leap == 0 && lunar.month == rule.month && lunar.day >= rule.first &&
-                  lunar.day <= rule.last;
-        break;
-      case Calendar::kWeekday:
-        matches = month == rule.month && day == NthWeekday(year, month, rule.first, rule.last);
-        break;
-    }
-    if (matches) return rule.text;
+    if (Matches(rule, day)) return rule.text;
   }
   return {};
+}
+
+std::vector<Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_t day_of_month) {
+  const RuleDay day = TakeRuleDay(year, month, day_of_month);
+  std::vector<Text> festivals;
+  for (const Rule& rule : kRules) {
+    if (Matches(rule, day)) festivals.emplace_back(rule.text);
+  }
+  return festivals;
+}
+
+std::vector<Text> FestivalRuleTexts() {
+  std::vector<Text> texts;
+  for (const Rule& rule : kRules) texts.emplace_back(rule.text);
+  return texts;
 }
 
 }  // namespace app

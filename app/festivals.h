@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -14,5 +15,12 @@ namespace app {
 
 // `date` is a DateNumber (year * 10000 + month * 100 + day).
 runtime::Text FestivalOf(std::int32_t date);
+
+// Every rule that matches a real Gregorian day, in table order: FestivalOf's text first,
+// then those it hides (12 May 2024 is both 国际护士节 and 母亲节).
+std::vector<runtime::Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The text of every rule, in the table's order: what FestivalOf can answer.
+std::vector<runtime::Text> FestivalRuleTexts();
 
 }  // namespace app

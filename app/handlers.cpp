@@ -1,7 +1,7 @@
 #include "app/handlers.h"
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/numbers.h"
 #include "runtime/properties.h"

@@ -27,10 +27,14 @@ Text EraPrefix(std::int32_t year) {
   return Numbered("◆共和国", year, 1949);
 }
 
+Text StemBranchOfYear(std::int32_t lunar_year) {
+  const std::int32_t cycle = TruncateToInt(Remainder(lunar_year - 4, 60) + 1);
+  return AdoptLibraryText(lunar::GetStemBranch(cycle));
+}
+
 Text ComposeHeaderLine(std::int32_t year, std::int32_t date, LunarDate& lunar) {
   TakeLunarDate(date, lunar);
-  const std::int32_t cycle = TruncateToInt(Remainder(lunar.year - 4, 60) + 1);
-  const Text stem_branch = AdoptLibraryText(lunar::GetStemBranch(cycle));
+  const Text stem_branch = StemBranchOfYear(lunar.year);
   const Text zodiac = AdoptLibraryText(lunar::GetZodiac(lunar.year));
   return JoinTexts(EraPrefix(year), "年◆ 农历 ", stem_branch, "年〖", zodiac, "〗");
 }

@@ -12,6 +12,9 @@ namespace app {
 // The era prefix for a Gregorian year, e.g. "◆光绪28" or "◆共和国元".
 runtime::Text EraPrefix(std::int32_t year);
 
+// The stem-branch name of a lunar year in the sixty-year cycle, e.g. 甲辰 for 2024.
+runtime::Text StemBranchOfYear(std::int32_t lunar_year);
+
 // `date` is the DateNumber of the month's 1st; its lunar date goes into `lunar`.
 runtime::Text ComposeHeaderLine(std::int32_t year, std::int32_t date, LunarDate& lunar);
 

@@ -2,9 +2,9 @@
 // program run. Without a display the current month goes to the terminal instead.
 #include <cstdio>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/terminal_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/alsa/alsa_output.h"
 #include "runtime/program.h"
 #include "runtime/qt/qt_backend.h"

@@ -5,9 +5,11 @@
 
 #include "app/canvas_settings.h"
 #include "app/day_annotation.h"
+#include "app/palette.h"
 #include "app/header_line.h"
 #include "app/lunar_date.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
+#include "app/month_grid.h"
 #include "runtime/clock.h"
 #include "runtime/dates.h"
 #include "runtime/numbers.h"
@@ -21,13 +23,10 @@ namespace {
 
 constexpr std::int32_t kFirstYear = 1902;
 constexpr std::int32_t kLastYear = 2047;
-constexpr std::int32_t kGridHeight = 270;
-constexpr std::int32_t kFirstColumnX = 38;
-constexpr std::int32_t kColumnPitch = 64;
-constexpr Colour kWatermark = 0xECECEC;
-constexpr Colour kWeekend = 255;
-constexpr Colour kWeekday = 0;
-constexpr Colour kToday = 0xFFFF00;
+constexpr Colour kWatermark = kWatermarkGrey;
+constexpr Colour kWeekend = kRed;
+constexpr Colour kWeekday = kBlack;
+constexpr Colour kToday = kCyan;
 
 std::int32_t ReadBox(std::int32_t box) {
   return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));
@@ -56,13 +55,13 @@ void RedrawMonth() {
   const std::int32_t row_height = TruncateToInt(IntDivide(kGridHeight, rows));
 
   std::int32_t column = first_column;
-  std::int32_t x = kFirstColumnX + kColumnPitch * first_column;
+  std::int32_t x = ColumnCentre(first_column);
   std::int32_t y = 0;
 
   CanvasClear(kCalendarWindow, 画板1);
   SetTextColour(kWatermark);
   SetFont("Arial", 60, true);
-  CanvasWriteAt(kCalendarWindow, 画板1, 140, 0, year);
+  CanvasWriteAt(kCalendarWindow, 画板1, kWatermarkLeft, 0, year);
 
   for (std::int32_t day = 1; day <= day_count; ++day) {
     const DateValue d = ToDateValue(ToText(date));
@@ -72,14 +71,14 @@ void RedrawMonth() {
     }
     SetFont("Arial", 18, true);
     SetTextColour(column == 0 || column == 6 ? kWeekend : kWeekday);
-    CanvasWriteAt(kCalendarWindow, 画板1, day < 10 ? x - 8 : x - 16, y, day);
+    CanvasWriteAt(kCalendarWindow, 画板1, x - DayNumberIndent(day), y, day);
     SetTextBackground(kTransparent);
     SetFont("宋体", 9, false);
     DrawDayAnnotation(date, x, y, lunar);
 
     if (column == 6) {
       column = 0;
-      x = kFirstColumnX;
+      x = ColumnCentre(0);
       y += row_height;
     } else {
       ++column;

@@ -1,91 +1,200 @@
 #include "app/terminal_month.h"
 
-#include <map>
-#include <string>
+#include <algorithm>
 #include <vector>
 
-#include "app/window_definition.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/console/console.h"
+#include "runtime/console/terminal_text.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
-#include "runtime/properties.h"
+#include "runtime/numbers.h"
 #include "runtime/runtime.h"
 
 namespace app {
+
+using runtime::console::CutToWidth;
+using runtime::console::DisplayWidth;
+using runtime::console::Paint;
+using runtime::encoding::GbkToUtf8;
+
 namespace {
 
-using runtime::Text;
-using runtime::headless::DrawOp;
+struct Piece {
+  std::string text;  // UTF-8, painted
+  std::int32_t width = 0;
+};
 
-// Every cell is this many terminal columns wide; a GBK byte takes one column.
-constexpr std::size_t kCell = 10;
-constexpr std::int32_t kColumnPitch = 64;
+Piece Painted(const std::string& utf8, runtime::Colour colour, runtime::Colour background,
+              const TerminalLayout& layout) {
+  return {Paint(utf8, colour, background, layout.colour), DisplayWidth(utf8)};
+}
 
-// The first `bytes` bytes of a GBK text, not splitting a character.
-Text Cut(const Text& gbk, std::size_t bytes) {
-  std::size_t i = 0;
-  while (i < gbk.size()) {
-    const std::size_t n = static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
-    if (i + n > bytes) break;
-    i += n;
+// The seven cells on one line, each piece centred in its cell, one space between cells.
+std::string Line(const std::vector<const Piece*>& cells, std::int32_t cell) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Piece* piece = cells[i];
+    const std::int32_t width = piece == nullptr ? 0 : piece->width;
+    const std::int32_t left = width >= cell ? 0 : (cell - width) / 2;
+    const std::int32_t right = width >= cell ? 0 : cell - width - left;
+    line.append(static_cast<std::size_t>(left), ' ');
+    if (piece != nullptr) line += piece->text;
+    line.append(static_cast<std::size_t>(right), ' ');
+    if (i + 1 < cells.size()) line.push_back(' ');
   }
-  return gbk.substr(0, i);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
-Text Centred(const Text& gbk) {
-  const Text text = Cut(gbk, kCell - 2);
-  const std::size_t left = (kCell - text.size()) / 2;
-  return Text(left, ' ') + text + Text(kCell - left - text.size(), ' ');
+// What one day shows: its number over its annotation, one piece a line.
+struct DayPieces {
+  Piece number;
+  std::vector<Piece> annotation;
+};
+
+Piece NumberPiece(const DayCell& cell, std::int32_t room, const TerminalLayout& layout) {
+  const std::string digits = GbkToUtf8(cell.number);
+  const std::int32_t width = DisplayWidth(digits);
+  // Without colour today stands in brackets, where the cell has room for them.
+  if (cell.today() && !layout.colour && width + 2 <= room) return {"[" + digits + "]", width + 2};
+  return Painted(digits, cell.number_colour, cell.number_background, layout);
 }
 
-Text Caption(std::int32_t control) {
-  return runtime::ReadProperty(kCalendarWindow, control, runtime::kPropertyText).AsText();
-}
+class GridLayout {
+ public:
+  GridLayout(const MonthDrawing& drawing, const TerminalLayout& layout)
+      : drawing_(drawing), layout_(layout) {
+    cell_ = kStandardCellColumns;
+    if (layout.columns > 0) {
+      // As wide as the widest name needs, as narrow as the terminal asks, two at least.
+      std::int32_t widest = kStandardCellColumns;
+      for (const Label& label : drawing.weekdays) {
+        widest = std::max(widest, DisplayWidth(GbkToUtf8(label.text)));
+      }
+      for (const Week& week : drawing.weeks) {
+        for (const DayCell& cell : week) {
+          widest = std::max(widest, DisplayWidth(GbkToUtf8(cell.annotation)));
+        }
+      }
+      cell_ = std::max<std::int32_t>(2, std::min(widest, (layout.columns - 6) / 7));
+    }
+  }
 
-void Put(std::FILE* out, const Text& gbk) {
-  const std::string line = runtime::headless::GbkToUtf8(gbk) + "\n";
-  std::fwrite(line.data(), 1, line.size(), out);
-}
+  std::string Format() const {
+    std::string out = Band() + "\n";
+    out += Fit(Line(Pointers(Weekdays()), cell_)) + "\n";
+    for (const Week& week : drawing_.weeks) out += "\n" + WeekLines(week);
+    return out;
+  }
+
+ private:
+  bool fitted() const { return layout_.columns > 0; }
+
+  // A terminal's line never wraps: below the narrowest grid, lines are cut.
+  std::string Fit(const std::string& line) const {
+    return fitted() ? CutToWidth(line, layout_.columns) : line;
+  }
+
+  // 公历 YEAR 年 MONTH 月, then the header line; on two lines where one is too narrow.
+  std::string Band() const {
+    const auto number = [](const runtime::Text& box) {
+      return std::to_string(runtime::TruncateToInt(runtime::ToNumber(box)));
+    };
+    const std::string band = GbkToUtf8(drawing_.band[0].text) + " " + number(drawing_.year_box) +
+                             " " + GbkToUtf8(drawing_.band[1].text) + " " +
+                             number(drawing_.month_box) + " " + GbkToUtf8(drawing_.band[2].text);
+    const std::string header = runtime::console::Bold(GbkToUtf8(drawing_.header), layout_.colour);
+    const std::string line = band + "  " + header;
+    if (!fitted() || DisplayWidth(line) <= layout_.columns) return line + "\n";
+    return Fit(band) + "\n" + Fit(header) + "\n";
+  }
+
+  // 星期日 .. 星期六; in a narrow cell the weekday's own character, 日 .. 六, as narrow
+  // calendars head their columns.
+  std::vector<Piece> Weekdays() const {
+    std::vector<Piece> names;
+    for (const Label& label : drawing_.weekdays) {
+      std::string name = GbkToUtf8(label.text);
+      if (fitted() && DisplayWidth(name) > cell_) {
+        const std::string last = LastCharacter(name);
+        name = DisplayWidth(last) <= cell_ ? last : CutToWidth(name, cell_);
+      }
+      names.push_back(Painted(name, label.colour, runtime::kTransparent, layout_));
+    }
+    return names;
+  }
+
+  static std::string LastCharacter(const std::string& utf8) {
+    std::size_t start = utf8.size();
+    while (start > 0 && (static_cast<unsigned char>(utf8[start - 1]) & 0xC0) == 0x80) --start;
+    return start > 0 ? utf8.substr(start - 1) : utf8;
+  }
+
+  DayPieces PiecesOf(const DayCell& cell) const {
+    DayPieces pieces{NumberPiece(cell, cell_, layout_), {}};
+    const std::string annotation = GbkToUtf8(cell.annotation);
+    if (fitted()) {
+      const std::string cut = CutToWidth(annotation, cell_);
+      pieces.annotation.push_back(
+          Painted(cut, cell.annotation_colour, runtime::kTransparent, layout_));
+    } else {
+      for (const std::string& line : runtime::console::WrapColumns(annotation, cell_)) {
+        pieces.annotation.push_back(
+            Painted(line, cell.annotation_colour, runtime::kTransparent, layout_));
+      }
+    }
+    return pieces;
+  }
+
+  std::string WeekLines(const Week& week) const {
+    std::vector<DayPieces> days(7);
+    std::vector<const Piece*> cells(7, nullptr);
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+      if (week[i].day == 0) continue;
+      days[i] = PiecesOf(week[i]);
+      cells[i] = &days[i].number;
+      depth = std::max(depth, days[i].annotation.size());
+    }
+    std::string lines = Fit(Line(cells, cell_)) + "\n";
+    for (std::size_t k = 0; k < depth; ++k) {
+      for (std::size_t i = 0; i < 7; ++i) {
+        cells[i] =
+            week[i].day != 0 && k < days[i].annotation.size() ? &days[i].annotation[k] : nullptr;
+      }
+      lines += Fit(Line(cells, cell_)) + "\n";
+    }
+    return lines;
+  }
+
+  static std::vector<const Piece*> Pointers(const std::vector<Piece>& pieces) {
+    std::vector<const Piece*> cells;
+    for (const Piece& piece : pieces) cells.push_back(&piece);
+    return cells;
+  }
+
+  const MonthDrawing& drawing_;
+  const TerminalLayout& layout_;
+  std::int32_t cell_;
+};
 
 }  // namespace
+
+TerminalLayout TerminalLayoutOf(std::FILE* stream) {
+  if (!runtime::console::IsTerminal(stream)) return {};
+  return {runtime::console::ColumnsOf(stream), runtime::console::ColourWanted(stream)};
+}
+
+std::string FormatMonthGrid(const MonthDrawing& drawing, const TerminalLayout& layout) {
+  return GridLayout(drawing, layout).Format();
+}
 
 void PrintCurrentMonth(std::FILE* out) {
   runtime::headless::HeadlessBackend backend;
   runtime::Runtime runtime(backend);
-  runtime::Window& window = runtime.LoadWindow(kCalendarWindowDefinition);
-  const auto& ops = runtime::headless::HeadlessHostOf(window).Recording(画板1)->ops();
-
-  Put(out, Caption(标签1) + " " + Caption(编辑框1) + " " + Caption(标签2) + " " + Caption(编辑框2) +
-               " " + Caption(标签3) + "   " + Caption(标签4));
-  Text names;
-  for (std::int32_t label : {标签5, 标签6, 标签7, 标签8, 标签9, 标签10, 标签11}) names += Centred(Caption(label));
-  Put(out, "");
-  Put(out, names);
-
-  // The last redraw: after its fill come the watermark, then each day's number and its
-  // annotation.
-  std::size_t start = ops.size();
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind == DrawOp::Kind::kFill) start = i + 2;
-  }
-  struct Row {
-    Text numbers = Text(7 * kCell, ' ');
-    Text notes = Text(7 * kCell, ' ');
-  };
-  std::map<std::int32_t, Row> rows;  // by the row's top
-  for (std::size_t i = start; i + 1 < ops.size(); i += 2) {
-    const DrawOp& number = ops[i];
-    // Day numbers stand 8 or 16 pixels left of their column's centre line, 38 + 64 x column.
-    const std::size_t column = static_cast<std::size_t>((number.x + 26) / kColumnPitch);
-    if (column > 6) continue;
-    Row& row = rows[number.y];
-    const Text day = number.background == runtime::kTransparent ? number.text : "[" + number.text + "]";
-    row.numbers.replace(column * kCell, kCell, Centred(day));
-    row.notes.replace(column * kCell, kCell, Centred(ops[i + 1].text));
-  }
-  for (const auto& [top, row] : rows) {
-    Put(out, row.numbers);
-    Put(out, row.notes);
-  }
+  const std::string text =
+      FormatMonthGrid(DrawMonth(std::nullopt, std::nullopt), TerminalLayoutOf(out));
+  std::fwrite(text.data(), 1, text.size(), out);
 }
 
 }  // namespace app

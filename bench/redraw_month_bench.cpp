@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"

@@ -6,7 +6,7 @@
 #include "lunar/entry_points.h"
 #include "lunar/sky_calendar.h"
 #include "lunar/solar_terms.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace cli {
 namespace {
@@ -28,17 +28,19 @@ CivilDay DayOf(std::int32_t number) {
 std::string TermName(std::int32_t term) {
   char name[8];
   lunar::SolarTermName(term, name);
-  return runtime::headless::GbkToUtf8(name);
+  return runtime::encoding::GbkToUtf8(name);
 }
 
 // The computed term that begins on a day, or 0.
-std::int32_t ComputedTermOn(std::int32_t number, std::int32_t year, lunar::SkyDay* found) {
+std::int32_t ComputedTermOn(std::int32_t number, std::int32_t year, lunar::SkyDay* found,
+                            std::int64_t* found_ut) {
   for (const std::int32_t y : {year - 1, year, year + 1}) {
     for (std::int32_t k = 1; k <= 24; ++k) {
       std::int64_t ut;
       lunar::SkyDay d;
       if (lunar::SkyTerm(y, k, ut, d) && d.day == number) {
         if (found) *found = d;
+        if (found_ut) *found_ut = ut;
         return k;
       }
     }
@@ -47,31 +49,45 @@ std::int32_t ComputedTermOn(std::int32_t number, std::int32_t year, lunar::SkyDa
 }
 
 // What is uncertain about a day of the computed calendar: the first day of its month,
-// the first day of the next month, the day of a term on it.
-std::string UncertainNote(std::int32_t number, const lunar::SkyMonth& month,
-                          std::int32_t term, const lunar::SkyDay& term_day) {
-  std::string note;
-  const auto add = [&note](const std::string& what) {
-    note += note.empty() ? "uncertain: " : "; ";
-    note += what;
+// the first day of the next month, the day of a term on it; each doubt also in words.
+void FindDoubts(std::int32_t number, const lunar::SkyMonth& month, std::int32_t term,
+                const lunar::SkyDay& term_day, LunarAnswer& answer) {
+  const auto add = [&answer](const char* concerns, std::int32_t given, std::int32_t other,
+                             const std::string& words) {
+    answer.doubts.push_back(Doubt{concerns, DayOf(given), DayOf(other)});
+    answer.uncertain += answer.uncertain.empty() ? "uncertain: " : "; ";
+    answer.uncertain += words;
   };
   if (month.start.uncertain) {
-    add("this month may begin on " + DayText(month.start.other_day) + " instead of " +
-        DayText(month.start.day));
+    add("month_start", month.start.day, month.start.other_day,
+        "this month may begin on " + DayText(month.start.other_day) + " instead of " +
+            DayText(month.start.day));
   }
   lunar::SkyMonth next;
   std::int32_t day_of_next;
   if (lunar::SkyMonthOfDay(month.start.day + month.days, next, day_of_next) &&
       next.start.uncertain && next.start.other_day == number) {
-    add("the next month may begin on this day instead of " + DayText(next.start.day));
+    add("next_month_start", next.start.day, number,
+        "the next month may begin on this day instead of " + DayText(next.start.day));
   }
   if (term != 0 && term_day.uncertain) {
-    add(TermName(term) + " may fall on " + DayText(term_day.other_day));
+    add("term", term_day.day, term_day.other_day,
+        TermName(term) + " may fall on " + DayText(term_day.other_day));
   }
-  return note;
 }
 
 }  // namespace
+
+Moment Utc8MomentOf(std::int64_t ut_seconds) {
+  const std::int64_t utc8 = ut_seconds + kUtcPlus8;
+  const std::int64_t second = ((utc8 % 86400) + 86400) % 86400;
+  Moment moment;
+  moment.day = DayOf(static_cast<std::int32_t>((utc8 - second) / 86400));
+  moment.hour = static_cast<std::int32_t>(second / 3600);
+  moment.minute = static_cast<std::int32_t>(second / 60 % 60);
+  moment.second = static_cast<std::int32_t>(second % 60);
+  return moment;
+}
 
 const char* SourceName(Source source) {
   return source == Source::kTable ? "table" : source == Source::kComputed ? "computed" : "none";
@@ -79,14 +95,15 @@ const char* SourceName(Source source) {
 
 LunarAnswer LunarDateOf(const CivilDay& day, bool details) {
   LunarAnswer answer;
-  if (day.year < kFirstAnsweredYear || day.year > kLastAnsweredYear) return answer;
+  if (!InLunarSpan(day)) return answer;
   const std::int32_t number = lunar::SkyDayNumber(day.year, day.month, day.day);
   lunar::SkyMonth month;
   std::int32_t day_of_month = 0;
   const bool computed = lunar::SkyMonthOfDay(number, month, day_of_month);
   lunar::SkyDay term_day;
+  std::int64_t term_ut = 0;
   const std::int32_t term =
-      computed && details ? ComputedTermOn(number, day.year, &term_day) : 0;
+      computed && details ? ComputedTermOn(number, day.year, &term_day, &term_ut) : 0;
 
   app::LunarDate& d = answer.date;
   if (lunar::GetLunarDate(DateValueOf(day), d.year, d.month, d.day, d.leap)) {
@@ -95,7 +112,7 @@ LunarAnswer LunarDateOf(const CivilDay& day, bool details) {
     // where both give the same date.
     if (computed && details && month.year == d.year && month.month == d.month &&
         month.leap == (d.leap != 0) && day_of_month == d.day) {
-      answer.uncertain = UncertainNote(number, month, term, term_day);
+      FindDoubts(number, month, term, term_day, answer);
     }
     return answer;
   }
@@ -106,19 +123,19 @@ LunarAnswer LunarDateOf(const CivilDay& day, bool details) {
   d.day = day_of_month;
   d.leap = month.leap ? 1 : 0;
   answer.term = term;
-  if (details) answer.uncertain = UncertainNote(number, month, term, term_day);
+  if (term != 0) answer.term_utc8 = Utc8MomentOf(term_ut);
+  if (details) FindDoubts(number, month, term, term_day, answer);
   return answer;
 }
 
 std::optional<CivilDay> SolarDayOf(std::int64_t year, std::int64_t month, std::int64_t day,
                                    bool leap, Source* source) {
-  if (year < kFirstAnsweredYear - 1 || year > kLastAnsweredYear || month < 1 || month > 12 ||
+  if (year < kFirstLunarYear || year > kLastLunarYear || month < 1 || month > 12 ||
       day < 1 || day > 30) {
     return std::nullopt;
   }
-  // The table's lunar dates: 1901-01-01 .. 2048-11-27.
   const std::int64_t key = (year * 100 + month) * 100 + day;
-  if (key >= 19010101 && key <= 20481127) {
+  if (key >= kFirstTableLunarDate && key <= kLastTableLunarDate) {
     std::uint16_t y = 0, m = 0, d = 0;
     if (!lunar::LunarToSolar(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                              static_cast<std::uint16_t>(day), leap ? 1 : 0, y, m, d)) {
@@ -138,9 +155,9 @@ std::optional<CivilDay> SolarDayOf(std::int64_t year, std::int64_t month, std::i
 }
 
 Source TermsOfYear(std::int64_t year, TermAnswer terms[24]) {
-  if (year < kFirstAnsweredYear || year > kLastAnsweredYear) return Source::kNone;
+  if (!InTermSpan(year)) return Source::kNone;
   const std::int32_t y = static_cast<std::int32_t>(year);
-  const bool table = y >= lunar::kFirstTermYear && y <= lunar::kLastTermYear;
+  const bool table = y >= kFirstTableTermYear && y <= kLastTableTermYear;
   for (std::int32_t k = 1; k <= 24; ++k) {
     TermAnswer& t = terms[k - 1];
     std::int64_t ut;
@@ -172,12 +189,11 @@ Source TermsOfYear(std::int64_t year, TermAnswer terms[24]) {
     t.minute = sky.second / 60 % 60;
     t.second = sky.second % 60;
     t.offset = offset;
-    const std::int64_t utc8 = ut + kUtcPlus8;
-    const std::int64_t second = ((utc8 % 86400) + 86400) % 86400;
-    t.utc8_day = DayOf(static_cast<std::int32_t>((utc8 - second) / 86400));
-    t.utc8_hour = static_cast<std::int32_t>(second / 3600);
-    t.utc8_minute = static_cast<std::int32_t>(second / 60 % 60);
-    t.utc8_second = static_cast<std::int32_t>(second % 60);
+    const Moment utc8 = Utc8MomentOf(ut);
+    t.utc8_day = utc8.day;
+    t.utc8_hour = utc8.hour;
+    t.utc8_minute = utc8.minute;
+    t.utc8_second = utc8.second;
     if (sky.uncertain) {
       t.uncertain = "uncertain: " + TermName(k) + " may fall on " + DayText(sky.other_day);
     }

@@ -6,24 +6,43 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/lunar_date.h"
 #include "cli/arguments.h"
+#include "cli/spans.h"
 
 namespace cli {
 
 enum class Source { kNone, kTable, kComputed };
 
-inline constexpr std::int32_t kFirstAnsweredYear = 1800;
-inline constexpr std::int32_t kLastAnsweredYear = 2400;
+// One choice that a moment near midnight leaves open: what it concerns ("month_start",
+// "next_month_start" or "term"), the day the calendar gives, and the day across that
+// midnight.
+struct Doubt {
+  const char* concerns = "";
+  CivilDay day;
+  CivilDay other_day;
+};
+
+// A moment of the computed calendar in UTC+8, the zone the table keeps its moments in.
+struct Moment {
+  CivilDay day;
+  std::int32_t hour = 0, minute = 0, second = 0;
+};
+
+// `ut_seconds` counts from 2000-01-01 00:00 UT.
+Moment Utc8MomentOf(std::int64_t ut_seconds);
 
 struct LunarAnswer {
   Source source = Source::kNone;
   app::LunarDate date;
   std::int32_t term = 0;  // 1 (小寒) .. 24 (冬至) when a term begins that day (computed only)
+  Moment term_utc8;       // and its moment
   // Where the moment that decides this day lies too near midnight to be sure, what the
   // other choice would give (UTF-8, English), else empty.
   std::string uncertain;
+  std::vector<Doubt> doubts;  // the same, one by one
 };
 
 // The lunar date of a Gregorian day; with `details`, also its computed term and what is

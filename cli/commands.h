@@ -16,8 +16,9 @@ using Argument = std::optional<std::string>;
 // The month grid, or with `json` the draw list; the texts go into the boxes as typed.
 int MonthCommand(const Argument& year, const Argument& month, bool json);
 
-// The lunar date of a day (today without one), or of every day from `from` to `to`.
-int LunarCommand(const Argument& from, const Argument& to, bool tsv);
+// The lunar date of a day (today without one), or of every day from `from` to `to`; as
+// lines for people, as TSV, or with `json` everything the calendar knows of each day.
+int LunarCommand(const Argument& from, const Argument& to, bool tsv, bool json);
 
 // The Gregorian day of a lunar date; with `tsv`, `year` is "-" and the lunar dates come
 // from standard input, one "YEAR MONTH DAY LEAP" a line.
@@ -27,9 +28,11 @@ int SolarCommand(const Argument& year, const Argument& month, const Argument& da
 // The 24 solar terms of a year (this year without one).
 int TermsCommand(const Argument& year, bool tsv);
 
-// A PNG of the calendar window showing the texts in its boxes, as the desktop paints it:
-// the client area, or with `canvas_only` the canvas alone, written to `path` ("-" is
-// standard output). Out of range the window as shown, with its message, and status 1.
+// A picture of the calendar window showing the texts in its boxes, as the desktop paints
+// it: the client area, or with `canvas_only` the canvas alone, written to `path` ("-" is
+// standard output) in the format its extension names (PNG without one). Out of range the
+// window as shown, with its message, and status 1; an extension that names no format Qt
+// writes is a usage error.
 //
 // Qt takes longer to load than every other command takes to run, so wnl itself does
 // not link it: its render hands the whole command line (`argv`, as main got it) to the

@@ -4,6 +4,7 @@
 #include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
+#include "cli/spans.h"
 #include "cli/terminal.h"
 
 namespace cli {
@@ -31,45 +32,56 @@ void AppendTsvLine(std::string& out, const CivilDay& day) {
   out.push_back('\n');
 }
 
-std::optional<CivilDay> DayArgument(const char* what, const std::string& text) {
-  const std::optional<CivilDay> day = ParseDay(text);
-  if (!day) Complain(BadDayMessage(what, text));
-  return day;
+// The day an argument names; otherwise it says why not and leaves `status` to answer.
+std::optional<CivilDay> DayOf(const char* what, const std::string& text, int& status) {
+  const DayArgument read = ReadDay(text);
+  if (read.reading == DayReading::kDay) return read.day;
+  Complain(DayMessage(what, text, read.reading));
+  status = DayStatus(read.reading);
+  return std::nullopt;
 }
 
 }  // namespace
 
-int LunarCommand(const Argument& from_text, const Argument& to_text, bool tsv) {
-  const std::optional<CivilDay> from = from_text ? DayArgument("DATE", *from_text) : Today();
-  if (!from) return kUsageError;
+int LunarCommand(const Argument& from_text, const Argument& to_text, bool tsv, bool json) {
+  if (tsv && json) {
+    Complain("lunar prints either --tsv or --json, not both");
+    return kUsageError;
+  }
+  int status = kSuccess;
+  const std::optional<CivilDay> from = from_text ? DayOf("DATE", *from_text, status) : Today();
+  if (!from) return status;
   std::optional<CivilDay> to = *from;
   if (to_text) {
-    to = DayArgument("TO", *to_text);
-    if (!to) return kUsageError;
+    to = DayOf("TO", *to_text, status);
+    if (!to) return status;
     if (*to < *from) {
       Complain("TO " + FormatDay(*to) + " comes before DATE " + FormatDay(*from));
       return kUsageError;
     }
   }
 
-  const bool colour = !tsv && ColourWanted(stdout);
-  if (!tsv && !to_text) {
-    const LunarDay lunar = DescribeDay(*from, true);
-    if (!lunar.known) {
-      Complain(FormatDay(*from) +
-               " has no lunar date: the lunar calendar runs from 1800-01-01 to 2400-12-31");
+  const bool colour = !tsv && !json && ColourWanted(stdout);
+  if (!tsv && !json && !to_text) {
+    const LunarDay lunar = DescribeDay(*from);
+    if (lunar.source == Source::kNone) {
+      Complain(FormatDay(*from) + " has no lunar date: " + LunarSpanText());
       return kNoAnswer;
     }
     Write(stdout, LunarLine(*from, lunar, colour));
     return kSuccess;
   }
 
-  std::string out;
+  // JSON: an array with one day's object on each line.
+  std::string out = json ? "[\n" : "";
   for (CivilDay day = *from;; day = NextDay(day)) {
     if (tsv) {
       AppendTsvLine(out, day);
+    } else if (json) {
+      out += LunarJson(day, DescribeDay(day));
+      out += day == *to ? "\n" : ",\n";
     } else {
-      out += LunarLine(day, DescribeDay(day, true), colour);
+      out += LunarLine(day, DescribeDay(day), colour);
     }
     if (out.size() >= 1 << 16) {
       Write(stdout, out);
@@ -77,6 +89,7 @@ int LunarCommand(const Argument& from_text, const Argument& to_text, bool tsv) {
     }
     if (day == *to) break;
   }
+  if (json) out += "]\n";
   Write(stdout, out);
   return kSuccess;
 }

@@ -1,54 +1,73 @@
 #include "cli/lunar_line.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "app/day_annotation.h"
 #include "app/festivals.h"
+#include "app/header_line.h"
 #include "cli/terminal.h"
 #include "lunar/entry_points.h"
+#include "lunar/sky_calendar.h"
 #include "lunar/solar_terms.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/library_texts.h"
 #include "runtime/numbers.h"
 
 namespace cli {
 
 using namespace runtime;
-
-LunarDay DescribeDay(const CivilDay& day, bool details) {
-  LunarDay described;
-  const LunarAnswer answer = LunarDateOf(day);
-  described.known = answer.source != Source::kNone;
-  if (!described.known) return described;
-  described.source = answer.source;
-  described.date = answer.date;
-  described.uncertain = answer.uncertain;
-  described.words = LunarDateWords(described.date);
-  if (details && answer.source == Source::kComputed) {
-    if (answer.term != 0) {
-      char name[8];
-      lunar::SolarTermName(answer.term, name);
-      described.term = Text(name);
-    }
-  } else if (details) {
-    const app::LunarDate& d = described.date;
-    described.term = AdoptLibraryText(lunar::GetSolarTerm(d.year, d.month, d.day, d.leap));
-    described.festival = app::FestivalOf(day.year * 10000 + day.month * 100 + day.day);
-  }
-  return described;
-}
-
-Text LunarDateWords(const app::LunarDate& lunar) {
-  const std::int32_t cycle = TruncateToInt(Remainder(lunar.year - 4, 60) + 1);
-  const Text stem_branch = AdoptLibraryText(lunar::GetStemBranch(cycle));
-  // The length passed only picks the 大 or 小 that is cut off again.
-  const Text month_name = app::LunarMonthName(lunar.month, lunar.leap != 0, 30);
-  const Text month = TextLeft(month_name, TextLength(month_name) - 2);
-  const Text day = lunar.day == 1 ? Text("初一") : app::LunarDayName(lunar.day);
-  return JoinTexts(stem_branch, "年 ", month, day);
-}
+using encoding::GbkToUtf8;
 
 namespace {
+
+// A festival text's name, without its category digit.
+std::string FestivalName(const Text& festival) {
+  return GbkToUtf8(TextRight(festival, TextLength(festival) - 1));
+}
+
+// Null for the empty text: a field the day does not have.
+nlohmann::ordered_json TextOrNull(const Text& text) {
+  return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(GbkToUtf8(text));
+}
+
+// What the table's days do not have, from the computed calendar: the lunar date and its
+// names, the term that begins that day, and the stem-branch month where the term table
+// has no year.
+void FillComputed(const CivilDay& day, const LunarAnswer& answer, LunarDay& lunar) {
+  app::DayDetails& d = lunar.details;
+  const app::LunarDate& l = answer.date;
+  d.lunar_known = true;
+  d.lunar = l;
+  d.lunar_month_name = app::TraditionalMonthName(l.month, l.leap != 0);
+  d.lunar_day_name = app::TraditionalDayName(l.day);
+  d.year_stem_branch =
+      AdoptLibraryText(lunar::GetStemBranch(TruncateToInt(Remainder(l.year - 4, 60) + 1)));
+  d.zodiac = AdoptLibraryText(lunar::GetZodiac(l.year));
+  d.term.clear();
+  d.term_hour = d.term_minute = d.term_second = 0;
+  if (answer.term != 0) {
+    char name[8];
+    lunar::SolarTermName(answer.term, name);
+    d.term = Text(name);
+    d.term_hour = answer.term_utc8.hour;
+    d.term_minute = answer.term_utc8.minute;
+    d.term_second = answer.term_utc8.second;
+    lunar.term_day = answer.term_utc8.day;
+  }
+  if (d.month_stem_branch.empty()) {
+    std::int64_t ut = 0;
+    lunar::SkyDay start;
+    if (lunar::SkyTerm(day.year, 2 * day.month - 1, ut, start)) {
+      d.month_stem_branch = app::MonthStemBranchOf(
+          day.year, day.month, lunar::SkyDayNumber(day.year, day.month, day.day) >= start.day);
+    }
+  }
+  d.festival.clear();
+  d.festivals.clear();
+}
 
 std::string Notes(const LunarDay& lunar) {
   std::string notes;
@@ -59,30 +78,96 @@ std::string Notes(const LunarDay& lunar) {
 
 }  // namespace
 
+LunarDay DescribeDay(const CivilDay& day) {
+  LunarDay lunar;
+  lunar.details = app::DescribeDay(day.year, day.month, day.day);
+  lunar.term_day = day;
+  const LunarAnswer answer = LunarDateOf(day);
+  lunar.source = answer.source;
+  lunar.uncertain = answer.uncertain;
+  lunar.doubts = answer.doubts;
+  if (answer.source == Source::kComputed) FillComputed(day, answer, lunar);
+  return lunar;
+}
+
+Text LunarDateWords(const app::DayDetails& details) {
+  return JoinTexts(details.year_stem_branch, "年 ", details.lunar_month_name,
+                   details.lunar_day_name);
+}
+
 std::string LunarLine(const CivilDay& day, const LunarDay& lunar, bool colour) {
-  using headless::GbkToUtf8;
+  const app::DayDetails& details = lunar.details;
   std::string line = FormatDay(day) + "  ";
-  if (!lunar.known) return line + "none\n";
-  const std::string words = GbkToUtf8(lunar.words);
+  if (!details.lunar_known) return line + "none\n";
+  const std::string words = GbkToUtf8(LunarDateWords(details));
   line += words;
-  if (lunar.term.empty() && lunar.festival.empty()) return line + Notes(lunar);
+  if (details.term.empty() && details.festival.empty()) return line + Notes(lunar);
 
   // Terms and festivals stand in columns of their own down a range of days.
   line.append(static_cast<std::size_t>(std::max(0, kWordsColumns - DisplayWidth(words))), ' ');
   line += "  ";
-  if (lunar.term.empty()) {
+  if (details.term.empty()) {
     line.append(static_cast<std::size_t>(kTermColumns), ' ');
   } else {
-    line += Paint(GbkToUtf8(lunar.term), app::kTermColour, kTransparent, colour);
+    line += Paint(GbkToUtf8(details.term), app::kTermColour, kTransparent, colour);
   }
-  if (lunar.festival.empty()) return line + Notes(lunar);
-  const char category = lunar.festival[0];
-  const Colour festival_colour = category == '1'   ? app::kHolidayColour
-                                 : category == '2' ? app::kGregorianDayColour
-                                                   : app::kLunarDayColour;
-  line += "  " + Paint(GbkToUtf8(TextRight(lunar.festival, TextLength(lunar.festival) - 1)),
-                       festival_colour, kTransparent, colour);
+  if (details.festival.empty()) return line + Notes(lunar);
+  line += "  " + Paint(FestivalName(details.festival), app::FestivalColour(details.festival),
+                       kTransparent, colour);
   return line + Notes(lunar);
+}
+
+std::string LunarJson(const CivilDay& day, const LunarDay& lunar) {
+  const app::DayDetails& d = lunar.details;
+  nlohmann::ordered_json j;
+  j["date"] = FormatDay(day);
+  j["weekday"] = d.weekday - 1;
+  j["weekday_name"] = GbkToUtf8(d.weekday_name);
+  if (d.lunar_known) {
+    j["lunar"] = {{"year", d.lunar.year},
+                  {"month", d.lunar.month},
+                  {"day", d.lunar.day},
+                  {"leap", d.lunar.leap != 0},
+                  {"year_name", GbkToUtf8(d.year_stem_branch)},
+                  {"month_name", GbkToUtf8(d.lunar_month_name)},
+                  {"day_name", GbkToUtf8(d.lunar_day_name)}};
+  } else {
+    j["lunar"] = nullptr;
+  }
+  j["stem_branch"] = {{"year", TextOrNull(d.year_stem_branch)},
+                      {"month", TextOrNull(d.month_stem_branch)},
+                      {"day", TextOrNull(d.day_stem_branch)}};
+  j["zodiac"] = TextOrNull(d.zodiac);
+  if (d.term.empty()) {
+    j["term"] = nullptr;
+  } else {
+    char moment[40];
+    std::snprintf(moment, sizeof moment, "%sT%02d:%02d:%02d+08:00", FormatDay(lunar.term_day).c_str(),
+                  d.term_hour, d.term_minute, d.term_second);
+    j["term"] = {{"name", GbkToUtf8(d.term)}, {"moment", moment}};
+  }
+  j["festival"] = d.festival.empty() ? nlohmann::ordered_json()
+                                     : nlohmann::ordered_json(FestivalName(d.festival));
+  nlohmann::ordered_json festivals = nlohmann::ordered_json::array();
+  for (const Text& festival : d.festivals) {
+    festivals.push_back({{"name", FestivalName(festival)}, {"category", festival[0] - '0'}});
+  }
+  j["festivals"] = std::move(festivals);
+  j["source"] = lunar.source == Source::kNone ? nlohmann::ordered_json()
+                                              : nlohmann::ordered_json(SourceName(lunar.source));
+  if (lunar.doubts.empty()) {
+    j["uncertain"] = nullptr;
+  } else {
+    nlohmann::ordered_json doubts = nlohmann::ordered_json::array();
+    for (const Doubt& doubt : lunar.doubts) {
+      doubts.push_back({{"concerns", doubt.concerns},
+                        {"day", FormatDay(doubt.day)},
+                        {"other_day", FormatDay(doubt.other_day)}});
+    }
+    j["uncertain"] = std::move(doubts);
+  }
+  // GbkToUtf8 gives well-formed UTF-8 already; replacing is the last guard.
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace cli

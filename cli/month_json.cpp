@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace cli {
 
-using runtime::headless::GbkToUtf8;
+using runtime::encoding::GbkToUtf8;
 
-std::string FormatMonthJson(const MonthDrawing& drawing) {
+std::string FormatMonthJson(const app::MonthDrawing& drawing) {
   nlohmann::ordered_json ops = nlohmann::ordered_json::array();
   for (const runtime::headless::DrawOp& op : drawing.ops) {
     ops.push_back({{"x", op.x},

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "cli/month_run.h"
+#include "app/month_drawing.h"
 
 namespace cli {
 
-std::string FormatMonthJson(const MonthDrawing& drawing);
+std::string FormatMonthJson(const app::MonthDrawing& drawing);
 
 }  // namespace cli

@@ -1,22 +1,20 @@
 // render inside wnl-render: the calendar window itself, built on the Qt backend and
 // photographed.
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
-#include "runtime/headless/gbk_to_utf8.h"
-#include "runtime/headless/utf8_to_gbk.h"
+#include "runtime/console/console.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/properties.h"
 #include "runtime/qt/qt_backend.h"
 #include "runtime/qt/still_image.h"
@@ -26,34 +24,11 @@ namespace cli {
 namespace {
 
 // A picture needs no display: Qt draws offscreen unless the user chose a platform.
-void ChoosePlatform() {
-  const char* chosen = std::getenv("QT_QPA_PLATFORM");
-  if (chosen == nullptr || chosen[0] == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
-// Outside a desktop session (a script, ssh, cron) there is no runtime folder, and Qt
-// would say so on stderr before using one of its own in the temporary folder. Render
-// prepares that same private folder quietly instead.
-void ChooseRuntimeFolder() {
-  const char* given = std::getenv("XDG_RUNTIME_DIR");
-  if (given != nullptr && given[0] != '\0') return;
-  const char* temporary = std::getenv("TMPDIR");
-  std::string folder = temporary != nullptr && temporary[0] != '\0' ? temporary : "/tmp";
-  const passwd* user = getpwuid(geteuid());
-  folder += "/runtime-" + (user != nullptr ? std::string(user->pw_name) : std::to_string(geteuid()));
-  struct stat status {};
-  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
-  // Only a folder of this user's alone; anything else is left to Qt to complain about.
-  if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
-      (status.st_mode & 0077) != 0) {
-    return;
-  }
-  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-}
+void ChoosePlatform() { runtime::console::SetEnvironmentDefault("QT_QPA_PLATFORM", "offscreen"); }
 
 void WriteBox(std::int32_t box, const std::string& utf8) {
   runtime::WriteProperty(app::kCalendarWindow, box, runtime::kPropertyText, runtime::kWholeValue,
-                         runtime::headless::Utf8ToGbk(utf8));
+                         runtime::encoding::Utf8ToGbk(utf8));
 }
 
 // The whole file or nothing: a file that could not be written completely is removed.
@@ -81,20 +56,42 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
   return true;
 }
 
+// The format a file's extension names ("png" for "May.PNG"), or PNG for standard output
+// and for a file name without an extension.
+std::string FormatOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  if (path == "-" || dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return "png";
+  }
+  std::string format = path.substr(dot + 1);
+  for (char& c : format) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return format;
+}
+
 }  // namespace
 
 int RenderCommand(char**, const Argument& year, const Argument& month, const std::string& path,
                   bool canvas_only) {
   ChoosePlatform();
-  ChooseRuntimeFolder();
+  runtime::console::PrepareRuntimeFolder();
   // Qt's own arguments are not ours to pass on: the command line was wnl's.
   static int argc = 1;
   static char name[] = "wnl";
   static char* argv[] = {name, nullptr};
   const std::unique_ptr<runtime::Backend> backend = runtime::qt::MakeQtBackend(argc, argv);
-  runtime::qt::SteadyCaret();
 
-  std::vector<std::uint8_t> png;
+  const std::string format = FormatOf(path);
+  const std::vector<std::string> formats = runtime::qt::PictureFormats();
+  if (std::find(formats.begin(), formats.end(), format) == formats.end()) {
+    std::string offered;
+    for (const std::string& f : formats) offered += (offered.empty() ? "." : ", .") + f;
+    Complain("render: " + Quoted(path) + " names no picture format: the file name ends in ." +
+             Cut(format) + ", and pictures can be written as " + offered);
+    return kUsageError;
+  }
+
+  std::vector<std::uint8_t> picture;
   runtime::Text header;
   {
     // No sound: a picture is silent. The start-up fills the boxes from the clock and
@@ -104,20 +101,21 @@ int RenderCommand(char**, const Argument& year, const Argument& month, const std
     if (year) WriteBox(app::编辑框1, *year);
     if (month) WriteBox(app::编辑框2, *month);
     header = runtime::ReadProperty(app::kCalendarWindow, app::标签4, runtime::kPropertyText).AsText();
-    png = canvas_only ? runtime::qt::CanvasPng(window, app::画板1) : runtime::qt::WindowPng(window);
+    picture = canvas_only ? runtime::qt::CanvasPicture(window, app::画板1, format)
+                          : runtime::qt::WindowPicture(window, format);
   }
-  if (png.empty()) {
-    Complain("render: the picture could not be made");
+  if (picture.empty()) {
+    Complain("render: the picture could not be made as ." + format);
     return kNoAnswer;
   }
   std::string error;
-  if (!WriteFile(path, png, error)) {
+  if (!WriteFile(path, picture, error)) {
     Complain("render: cannot write " + path + ": " + error);
     return kNoAnswer;
   }
   // Out of range, the picture shows the window with its message; the status says so.
   if (header == app::kYearMessage || header == app::kMonthMessage) {
-    Complain(runtime::headless::GbkToUtf8(header));
+    Complain(runtime::encoding::GbkToUtf8(header));
     return kNoAnswer;
   }
   return kSuccess;

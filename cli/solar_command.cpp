@@ -7,7 +7,9 @@
 #include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
+#include "cli/spans.h"
 #include "cli/terminal.h"
+#include "lunar/sky_calendar.h"
 
 namespace cli {
 namespace {
@@ -19,6 +21,16 @@ struct LunarRequest {
 
 std::optional<CivilDay> SolarDayOf(const LunarRequest& r) {
   return cli::SolarDayOf(r.year, r.month, r.day, r.leap);
+}
+
+// Whether the computed calendar has that month, with that day in it, whether or not the
+// day itself falls inside the span.
+bool MonthHasDay(const LunarRequest& r) {
+  lunar::SkyMonth month;
+  return r.month >= 1 && r.month <= 12 && r.day >= 1 &&
+         lunar::SkyFindMonth(static_cast<std::int32_t>(r.year), static_cast<std::int32_t>(r.month),
+                             r.leap, month) &&
+         r.day <= month.days;
 }
 
 // "YEAR MONTH DAY LEAP", separated by spaces or tabs, LEAP 0 or 1; anything else is none.
@@ -76,7 +88,7 @@ int AnswerStandardInput() {
 
 std::optional<std::int64_t> WholeArgument(const char* what, const std::string& text) {
   const std::optional<std::int64_t> value = ParseWhole(text);
-  if (!value) Complain(std::string(what) + ": \"" + text + "\" is not a whole number");
+  if (!value) Complain(std::string(what) + ": " + Quoted(text) + " is not a whole number");
   return value;
 }
 
@@ -100,16 +112,28 @@ int SolarCommand(const Argument& year_text, const Argument& month_text, const Ar
   const auto day = WholeArgument("DAY", *day_text);
   if (!year || !month || !day) return kUsageError;
 
+  if (*year < kFirstLunarYear || *year > kLastLunarYear) {
+    Complain("YEAR " + Quoted(*year_text) + " lies outside the span: " + LunarSpanText());
+    return kNoAnswer;
+  }
+
   // The search drops a leap flag where the month has no leap month after it; here that is
   // a date that does not exist, as is anything that does not convert back to itself.
   const LunarRequest request{*year, *month, *day, leap};
   const std::optional<CivilDay> solar = SolarDayOf(request);
-  const LunarDay lunar = solar ? DescribeDay(*solar, true) : LunarDay{};
-  if (!lunar.known || lunar.date.year != request.year || lunar.date.month != request.month ||
-      lunar.date.day != request.day || (lunar.date.leap == 1) != request.leap) {
-    Complain("no such lunar date: year " + std::to_string(*year) +
-             (leap ? ", leap month " : ", month ") + std::to_string(*month) + ", day " +
-             std::to_string(*day));
+  if (!solar && (*year == kFirstLunarYear || *year == kLastLunarYear) && MonthHasDay(request)) {
+    // A date of lunar 1799 before the span's first day, or of lunar 2400 after its last.
+    Complain("lunar year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
+             Cut(*month_text) + ", day " + Cut(*day_text) + " lies outside the span: " +
+             LunarSpanText());
+    return kNoAnswer;
+  }
+  const LunarDay lunar = solar ? DescribeDay(*solar) : LunarDay{};
+  const app::LunarDate& found = lunar.details.lunar;
+  if (!lunar.details.lunar_known || found.year != request.year || found.month != request.month ||
+      found.day != request.day || (found.leap == 1) != request.leap) {
+    Complain("no such lunar date: year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
+             Cut(*month_text) + ", day " + Cut(*day_text));
     return kNoAnswer;
   }
   Write(stdout, LunarLine(*solar, lunar, ColourWanted(stdout)));

@@ -4,9 +4,10 @@
 #include "cli/arguments.h"
 #include "cli/calendar_source.h"
 #include "cli/commands.h"
+#include "cli/spans.h"
 #include "cli/terminal.h"
 #include "lunar/solar_terms.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace cli {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 std::string TermName(std::int32_t number) {
   char name[8];
   lunar::SolarTermName(number, name);
-  return runtime::headless::GbkToUtf8(name);
+  return runtime::encoding::GbkToUtf8(name);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ int TermsCommand(const Argument& year_text, bool tsv) {
   if (year_text) {
     const std::optional<std::int64_t> value = ParseWhole(*year_text);
     if (!value) {
-      Complain("YEAR: \"" + *year_text + "\" is not a whole number");
+      Complain("YEAR: " + Quoted(*year_text) + " is not a whole number");
       return kUsageError;
     }
     year = *value;
@@ -32,8 +33,8 @@ int TermsCommand(const Argument& year_text, bool tsv) {
   TermAnswer terms[24];
   const Source source = TermsOfYear(year, terms);
   if (source == Source::kNone) {
-    Complain("the solar terms are known for the years " + std::to_string(kFirstAnsweredYear) +
-             " to " + std::to_string(kLastAnsweredYear));
+    Complain((year_text ? "YEAR " + Quoted(*year_text) : "this year") + " lies outside the span: " +
+             TermSpanText());
     return kNoAnswer;
   }
 

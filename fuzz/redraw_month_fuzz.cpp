@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "fuzz/fuzz_input.h"
 #include "runtime/clock.h"
 #include "runtime/headless/headless_backend.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 #include "runtime/sound/sound_player.h"
 #include "runtime/sound/wave_track.h"
 

@@ -6,10 +6,6 @@ namespace {
 constexpr std::int32_t kDaysBeforeMonth[12] = {0,   31,  59,  90,  120, 151,
                                                181, 212, 243, 273, 304, 334};
 
-constexpr bool IsLeapYear(std::int32_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 constexpr bool IsMonth(std::uint16_t month) { return month >= 1 && month <= 12; }
 
 std::int32_t DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {

@@ -11,6 +11,10 @@
 
 namespace lunar {
 
+constexpr bool IsLeapYear(std::int32_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
 // 28..31 days; 0 for a month outside 1..12.
 std::uint16_t SolarMonthDays(std::uint16_t year, std::uint16_t month);
 

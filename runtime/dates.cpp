@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "lunar/date_value.h"
+#include "lunar/solar_date.h"
 #include "runtime/full_width.h"
 
 namespace runtime {
@@ -18,34 +20,25 @@ std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
-struct Civil {
-  std::int32_t year, month, day;
-};
-
-Civil CivilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  return {static_cast<std::int32_t>(yoe + era * 400 + (m <= 2)), static_cast<std::int32_t>(m),
-          static_cast<std::int32_t>(d)};
-}
-
 const std::int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 
-// The whole day of a value, clamped into the span first.
-std::int64_t DayNumber(DateValue date) {
-  if (std::isnan(date) || date < kFirstDateValue) date = kFirstDateValue;
-  if (date > kLastDateValue) date = kLastDateValue;
-  return static_cast<std::int64_t>(std::floor(date));
+DateValue Clamped(DateValue date) {
+  if (std::isnan(date) || date < kFirstDateValue) return kFirstDateValue;
+  return date > kLastDateValue ? kLastDateValue : date;
 }
 
-bool IsLeapYear(std::int32_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+// The whole day of a value, clamped into the span first.
+std::int64_t DayNumber(DateValue date) { return static_cast<std::int64_t>(std::floor(Clamped(date))); }
+
+struct Civil {
+  std::uint16_t year = 0, month = 0, day = 0;
+};
+
+// The lunar library splits a value as the conversions do; clamped, every value has a day.
+Civil CivilOf(DateValue date) {
+  Civil civil;
+  lunar::SplitDateValue(Clamped(date), civil.year, civil.month, civil.day);
+  return civil;
 }
 
 // Reads the date grammar one field at a time.
@@ -107,11 +100,11 @@ DateValue ToDateValue(std::string_view text) {
   return valid ? MakeDateValue(year, month, day, hour, minute, second) : kFirstDateValue;
 }
 
-std::int32_t YearOf(DateValue date) { return CivilFromDays(DayNumber(date) + kEpoch).year; }
+std::int32_t YearOf(DateValue date) { return CivilOf(date).year; }
 
-std::int32_t MonthOf(DateValue date) { return CivilFromDays(DayNumber(date) + kEpoch).month; }
+std::int32_t MonthOf(DateValue date) { return CivilOf(date).month; }
 
-std::int32_t DayOf(DateValue date) { return CivilFromDays(DayNumber(date) + kEpoch).day; }
+std::int32_t DayOf(DateValue date) { return CivilOf(date).day; }
 
 std::int32_t WeekdayOf(DateValue date) {
   // Day 0, 1899-12-30, was a Saturday.
@@ -120,9 +113,8 @@ std::int32_t WeekdayOf(DateValue date) {
 }
 
 std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
-  static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 100 || year > 9999 || month < 1 || month > 12) return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+  return lunar::SolarMonthDays(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
 }
 
 }  // namespace runtime

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lunar/date_value.h"
+
 namespace runtime {
 
 using DateValue = double;
 
-inline constexpr DateValue kFirstDateValue = -657434;  // 100-01-01
-inline constexpr DateValue kLastDateValue = 2958465;   // 9999-12-31
+inline constexpr DateValue kFirstDateValue = lunar::kFirstDateValue;  // 100-01-01
+inline constexpr DateValue kLastDateValue = lunar::kLastDateValue;    // 9999-12-31
 
 // The DateValue of a civil date and time; fields are not checked.
 DateValue MakeDateValue(std::int32_t year, std::int32_t month, std::int32_t day,

@@ -22,9 +22,6 @@ CanvasState InitialCanvasState(const ControlDefinition& d, std::int32_t dpi) {
   return state;
 }
 
-// The one-line edit boxes leave Esc and Tab to the window; no other kind takes keys.
-bool ClaimsKey(const ControlState&, Key) { return false; }
-
 }  // namespace
 
 // Marks the window busy for the length of a report; a close asked for meanwhile happens
@@ -138,8 +135,6 @@ void Window::UserClickedUpDown(std::int32_t control, UpDownArrow arrow) {
 
 bool Window::UserPressedKey(Key key, KeyModifiers modifiers) {
   Busy busy(*this);
-  const ControlState* focused = FindControl(focused_);
-  if (focused != nullptr && ClaimsKey(*focused, key)) return false;
   switch (key) {
     case Key::kEscape:
       if (modifiers.shift || modifiers.ctrl || modifiers.alt || !definition_.esc_closes) return false;

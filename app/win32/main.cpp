@@ -1,6 +1,6 @@
 // wannianli.exe: the calendar on the Windows backend, its melody on waveOut.
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "runtime/program.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "runtime/alsa/alsa_output.h"
 #include "runtime/program.h"
 #include "runtime/qt/canvas_widget.h"

@@ -19,12 +19,13 @@
 #include <string>
 
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
 #include "runtime/qt/qt_backend.h"
 #include "runtime/qt/window_host.h"
 #include "runtime/runtime.h"
+#include "tests/support/qt_backend.h"
 
 extern char** environ;
 
@@ -61,18 +62,11 @@ BENCHMARK_CAPTURE(BM_FirstFrame, empty, "wnl_first_frame_empty")
 BENCHMARK_CAPTURE(BM_FirstFrame, text, "wnl_first_frame_text")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-runtime::Backend& Backend() {
-  static int argc = 1;
-  static char name[] = "qt_window_bench";
-  static char* argv[] = {name, nullptr};
-  static runtime::Backend* backend = runtime::qt::MakeQtBackend(argc, argv).release();
-  return *backend;
-}
 
 // December 2022 with today on the 15th, as the headless redraw benchmark draws it.
 void RedrawBench(benchmark::State& state, bool on_screen) {
   runtime::FixClock(runtime::MakeDateValue(2022, 12, 15));
-  runtime::Runtime rt(Backend());
+  runtime::Runtime rt(test_support::QtTestBackend());
   runtime::Window& window = rt.LoadWindow(app::kCalendarWindowDefinition);
   auto& host = runtime::qt::QtHostOf(window);
   if (!QTest::qWaitForWindowExposed(host.top_level())) state.SkipWithError("no window");

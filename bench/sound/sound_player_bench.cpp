@@ -20,7 +20,7 @@
 
 #include "embedded/wnl_sound_track.h"
 #include "tests/robust/paced_output.h"
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 #include "runtime/sound/sound_player.h"
 
 namespace {

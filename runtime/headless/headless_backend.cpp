@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace runtime::headless {
 
@@ -54,7 +54,7 @@ std::unique_ptr<WindowHost> HeadlessBackend::CreateWindowHost(Window&) {
 }
 
 void HeadlessBackend::ShowFatalError(const Text&, const Text& text) {
-  const std::string utf8 = GbkToUtf8(text) + "\n";
+  const std::string utf8 = encoding::GbkToUtf8(text) + "\n";
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
   std::fflush(stderr);
 }

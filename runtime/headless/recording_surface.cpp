@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 
 namespace runtime::headless {
 namespace {
@@ -15,7 +15,7 @@ std::string Hex(Colour colour) {
 
 std::string Quoted(std::string_view gbk) {
   std::string out = "\"";
-  for (char c : GbkToUtf8(gbk)) {
+  for (char c : encoding::GbkToUtf8(gbk)) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <limits>
 
-#include "runtime/qt/colour.h"
+#include "runtime/qt/to_qcolor.h"
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/gbk.h"
 #include "runtime/qt/keys.h"
@@ -60,8 +60,8 @@ EditBoxWidget::EditBoxWidget(QWidget* parent, const ControlDefinition& definitio
   setFocusPolicy(Qt::StrongFocus);
 
   QPalette p = palette();
-  const QColor text = QtColour(definition.text_colour);
-  const QColor base = QtColour(definition.background);
+  const QColor text = ToQColor(definition.text_colour);
+  const QColor base = ToQColor(definition.background);
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(g, QPalette::Base, base);
     p.setColor(g, QPalette::Text, text);

@@ -1,4 +1,4 @@
-// The edge between the program's GBK texts and Qt's UTF-16 strings.
+// The edge between the program's GBK texts and Qt's UTF-16 strings (runtime/encoding).
 #pragma once
 
 #include <QString>

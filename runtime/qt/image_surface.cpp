@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "runtime/qt/colour.h"
+#include "runtime/qt/to_qcolor.h"
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/gbk.h"
 
@@ -21,11 +21,11 @@ ImageSurface::ImageSurface(int width, int height, qreal device_pixel_ratio,
       dpi_(vertical_dpi),
       changed_(std::move(changed)) {
   image_.setDevicePixelRatio(device_pixel_ratio);
-  image_.fill(QtColour(background));
+  image_.fill(ToQColor(background));
 }
 
 void ImageSurface::Fill(Colour colour) {
-  image_.fill(QtColour(colour));
+  image_.fill(ToQColor(colour));
   ++fills_;
   if (changed_) changed_();
 }
@@ -38,9 +38,9 @@ void ImageSurface::DrawText(std::int32_t x, std::int32_t y, const Text& text, co
   painter.setFont(resolved.qt);
   if (background != kTransparent) {
     painter.fillRect(QRect(x, y, resolved.metrics.horizontalAdvance(line), resolved.metrics.height()),
-                     QtColour(background));
+                     ToQColor(background));
   }
-  painter.setPen(QtColour(colour));
+  painter.setPen(ToQColor(colour));
   if (font.angle != 0) {
     // Tenths of a degree, counter-clockwise, about the text's top-left corner.
     painter.translate(x, y);

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "runtime/qt/colour.h"
+#include "runtime/qt/to_qcolor.h"
 #include "runtime/qt/fonts.h"
 
 namespace runtime::qt {
@@ -22,8 +22,8 @@ int QtAlignment(Alignment horizontal, Alignment vertical) {
 
 LabelWidget::LabelWidget(QWidget* parent, const ControlDefinition& definition)
     : QWidget(parent),
-      text_colour_(QtColour(definition.text_colour)),
-      background_(QtColour(definition.background)),
+      text_colour_(ToQColor(definition.text_colour)),
+      background_(ToQColor(definition.background)),
       alignment_(QtAlignment(definition.horizontal, definition.vertical)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (definition.font.face != nullptr) setFont(QtFont(definition.font));

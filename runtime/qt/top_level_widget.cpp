@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "runtime/qt/colour.h"
+#include "runtime/qt/to_qcolor.h"
 #include "runtime/qt/gbk.h"
 #include "runtime/qt/keys.h"
 #include "runtime/window_geometry.h"
@@ -33,7 +33,7 @@ TopLevelWidget::TopLevelWidget(const WindowDefinition& definition, ReporterRef r
     setFixedSize(client);
   }
   QPalette p = palette();
-  p.setColor(QPalette::Window, QtColour(definition.background));
+  p.setColor(QPalette::Window, ToQColor(definition.background));
   setPalette(p);
   setAutoFillBackground(true);
 

@@ -5,7 +5,7 @@
 
 #include "runtime/qt/gbk.h"
 #include "runtime/qt/icon.h"
-#include "runtime/qt/panel_widget.h"
+#include "runtime/qt/shape_box_widget.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
 
@@ -49,7 +49,7 @@ void QtWindowHost::CreateControl(const ControlState& control) {
   QWidget* widget = nullptr;
   switch (d.kind) {
     case ControlKind::kShapeBox:
-      widget = new PanelWidget(parent, d.background);
+      widget = new ShapeBoxWidget(parent, d.background);
       break;
     case ControlKind::kLabel: {
       auto* label = new LabelWidget(parent, d);

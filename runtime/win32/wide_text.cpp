@@ -1,29 +1,19 @@
 #include "runtime/win32/wide_text.h"
 
-#include "runtime/win32/windows_api.h"
+#include "runtime/encoding/gbk.h"
 
 namespace runtime::win32 {
 
-constexpr UINT kGbk = 936;
+// wchar_t is UTF-16 on Windows.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 std::wstring WideFromGbk(std::string_view gbk) {
-  if (gbk.empty()) return {};
-  const int size = static_cast<int>(gbk.size());
-  const int n = MultiByteToWideChar(kGbk, 0, gbk.data(), size, nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(kGbk, 0, gbk.data(), size, wide.data(), n);
-  return wide;
+  const std::u16string utf16 = encoding::GbkToUtf16(gbk);
+  return std::wstring(utf16.begin(), utf16.end());
 }
 
 Text GbkFromWide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int n = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return {};
-  Text gbk(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), n, nullptr, nullptr);
-  return gbk;
+  return encoding::Utf16ToGbk(std::u16string(wide.begin(), wide.end()));
 }
 
 }  // namespace runtime::win32

@@ -1,6 +1,6 @@
 // Texts at the edge of Win32: the program's GBK bytes become UTF-16 for the W
-// functions, and what the user typed comes back as GBK, through code page 936 both ways,
-// so the Chinese texts show whatever the system's own code page is.
+// functions, and what the user typed comes back as GBK (runtime/encoding, code page 936
+// both ways), so the Chinese texts show whatever the system's own code page is.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace runtime::win32 {
 
-// Bytes that are not GBK become the code page's replacement character.
+// Bytes that are not GBK become U+FFFD, one per byte.
 std::wstring WideFromGbk(std::string_view gbk);
 
 // Characters that GBK lacks become "?" (no look-alike replacements).

@@ -3,7 +3,7 @@
 #include "runtime/win32/windows_api.h"
 
 #include "runtime/win32/message_loop.h"
-#include "runtime/win32/panels.h"
+#include "runtime/win32/window_classes.h"
 #include "runtime/win32/wide_text.h"
 #include "runtime/win32/win32_window_host.h"
 

@@ -12,7 +12,7 @@ struct Win32WindowHost::NativeControl {
   const ControlState* state = nullptr;
   HWND handle = nullptr;
   HWND up_down = nullptr;
-  PanelLook look;
+  WindowLook look;
   std::unique_ptr<GdiSurface> image;  // canvases
 };
 
@@ -235,15 +235,8 @@ void Win32WindowHost::CreateControl(const ControlState& control) {
 }
 
 Surface& Win32WindowHost::CanvasSurface(const ControlState& canvas) {
-  if (NativeControl* native = Find(canvas.number()); native != nullptr && native->image != nullptr) {
-    return *native->image;
-  }
-  // The runtime asks only for canvases it had created; this keeps a stray request harmless.
-  if (spare_ == nullptr) {
-    spare_ = std::make_unique<GdiSurface>(canvas.definition->width, canvas.definition->height,
-                                          CanvasBackground(canvas.definition->background), scale_.dpi);
-  }
-  return *spare_;
+  // The runtime asks for a canvas's image right after creating it, which always makes one.
+  return *Find(canvas.number())->image;
 }
 
 void Win32WindowHost::ShowControl(const ControlState& control) {

@@ -24,7 +24,7 @@
 #include "runtime/win32/dpi_scale.h"
 #include "runtime/win32/gdi_fonts.h"
 #include "runtime/win32/gdi_surface.h"
-#include "runtime/win32/panels.h"
+#include "runtime/win32/window_classes.h"
 
 namespace runtime::win32 {
 
@@ -89,7 +89,6 @@ class Win32WindowHost final : public WindowHost {
   DpiScale scale_;
   std::vector<std::unique_ptr<NativeControl>> controls_;
   FontCache fonts_;
-  std::unique_ptr<GdiSurface> spare_;
   int quiet_ = 0;
   bool detached_ = false;
   bool opening_ = false;  // created and not yet shown

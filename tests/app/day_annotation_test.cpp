@@ -67,8 +67,8 @@ TEST_F(DayAnnotation, ShowsFestivalsAndLunarDaysInTheirColours) {
   }
 }
 
-// Mended: a text that would start left of the canvas or end past its right edge moves
-// just inside it.
+// A text that would start left of the canvas or end past its right edge moves just
+// inside it, so that no annotation is cut off.
 TEST_F(DayAnnotation, StaysInsideTheCanvas) {
   const Expected cases[] = {
       // Sunday: 38 - 3 * 17 = -13 would cut off its first pixels.

@@ -2,43 +2,20 @@
 // canvas operation per line as the headless surface prints them). Set
 // WNL_UPDATE_FIXTURES=1 to rewrite a fixture after a deliberate change, then review the
 // diff.
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "calendar_fixture.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "tests/support/fixtures.h"
 
 namespace app {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class MonthDrawList : public CalendarTest {
  protected:
   void ExpectFixture(const char* year, const char* month, const std::string& name) {
     Show(year, month);
-    const std::string drawn =
-        "header " + runtime::headless::GbkToUtf8(Header()) + "\n" + canvas().Print();
+    const std::string drawn = test_support::MonthAsDrawn(Header(), canvas().ops());
     const std::string path = std::string(WNL_TEST_DATA) + "/fixtures/" + name;
-    if (std::getenv("WNL_UPDATE_FIXTURES") != nullptr) {
-      std::ofstream(path, std::ios::binary) << drawn;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << path;
-    std::stringstream fixture;
-    fixture << file.rdbuf();
-    const auto want = Lines(fixture.str());
-    const auto got = Lines(drawn);
-    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-      EXPECT_EQ(i < got.size() ? got[i] : "(nothing)", i < want.size() ? want[i] : "(nothing)")
-          << name << " line " << i + 1;
-    }
+    test_support::UpdateFixtureIfAsked(path, drawn);
+    test_support::ExpectFixture(path, drawn);
   }
 };
 

@@ -1,7 +1,12 @@
 // FestivalOf: the first matching rule of the table, with its category digit.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/festivals.h"
+#include "runtime/dates.h"
 
 namespace app {
 namespace {
@@ -52,8 +57,8 @@ TEST(FestivalOf, FirstMatchingRuleWins) {
   });
 }
 
-// Mended: a leap month repeats its month's number, not its festivals, so 端午节 shows
-// once in 1903, in the ordinary fifth month.
+// A leap month repeats its month's number, not its festivals, so 端午节 shows once in
+// 1903, in the ordinary fifth month.
 TEST(FestivalOf, LunarRulesSkipLeapMonths) {
   ExpectFestivals({
       {19030531, "3端午节"},  // 5th day of the fifth month
@@ -61,8 +66,8 @@ TEST(FestivalOf, LunarRulesSkipLeapMonths) {
   });
 }
 
-// Mended: 母亲节, 父亲节 and 感恩节 fall on their weekday rule; an earlier rule of the
-// same day still wins.
+// 母亲节, 父亲节 and 感恩节 fall on their weekday rule; an earlier rule of the same day
+// still wins.
 TEST(FestivalOf, FloatingFestivalsFollowTheirWeekday) {
   ExpectFestivals({
       {20230514, "2母亲节"},        // second Sunday of May
@@ -78,9 +83,26 @@ TEST(FestivalOf, FloatingFestivalsFollowTheirWeekday) {
   });
 }
 
-// Mended: 国际禁毒日 has its own day, right after 全国土地日.
+// 国际禁毒日 has its own day, right after 全国土地日.
 TEST(FestivalOf, AntiDrugDayIsOn26June) {
   ExpectFestivals({{20220625, "2全国土地日"}, {20220626, "2国际禁毒日"}, {19020626, "2国际禁毒日"}});
+}
+
+// Every rule of the table wins on some day of the calendar's years: none is shadowed by
+// the rules before it, so each one the table lists can show.
+TEST(FestivalOf, EveryRuleWinsOnSomeDayOf1902To2047) {
+  std::set<std::string> won;
+  for (int year = 1902; year <= 2047; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= runtime::DaysInMonth(year, month); ++day) {
+        won.insert(FestivalOf(year * 10000 + month * 100 + day));
+      }
+    }
+  }
+  const std::vector<runtime::Text> rules = FestivalRuleTexts();
+  EXPECT_EQ(rules.size(), 55u) << "the 54 festivals and 国际禁毒日";
+  for (const runtime::Text& rule : rules) EXPECT_TRUE(won.contains(rule)) << rule << " never wins";
+  EXPECT_EQ(won.size(), rules.size() + 1) << "the rules' texts and no festival";
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"

@@ -20,6 +20,10 @@ target_compile_definitions(cli_test PRIVATE
   WNL_VERSION="${PROJECT_VERSION}"
   WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures")
 add_dependencies(cli_test wnl)
+if(TARGET wannianli)
+  target_compile_definitions(cli_test PRIVATE WANNIANLI_BINARY="$<TARGET_FILE:wannianli>")
+  add_dependencies(cli_test wannianli)
+endif()
 
 # wnl render as a process: its pictures read back with Qt. Qt's platform and scale are
 # wnl's own choice here (offscreen, 100 %) unless a test sets them.

@@ -32,12 +32,7 @@ std::string FixtureLine(const json& op) {
          "\"";
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using test_support::ReadFile;
 
 // The month view's fixtures were recorded with today fixed to 15 December 2022.
 TEST(MonthJson, DrawListEqualsTheMonthViewFixtures) {

@@ -1,5 +1,5 @@
 // wnl render run as a process: the PNG of the window and of its canvas, their sizes,
-// the pixels that the Qt window's own screenshot test expects (navy band, red weekend
+// the pixels that the Qt window's own screenshot test expects (navy shape box, red weekend
 // numbers, cyan today, an annotation under every day), the picture it writes out of
 // range, and at QT_SCALE_FACTOR=2 a layout in logical pixels with crisp day numbers.
 //
@@ -50,17 +50,17 @@ class Render : public testing::Test {
   Outcome last_;
 };
 
-TEST_F(Render, TheWindowShowsBandWeekendsTodayAndEveryAnnotation) {
+TEST_F(Render, TheWindowShowsShapeBoxWeekendsTodayAndEveryAnnotation) {
   const QImage shot = Run(kMay2024, "window.png");
   ASSERT_EQ(shot.size(), kClient);
 
-  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the band, left of 公历
+  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the navy shape box, left of 公历
   EXPECT_TRUE(Navy(shot.pixel(446, 26)));  // and at its far end
   EXPECT_EQ(Count(shot, QRect(196, 4, 12, 24), Navy), 12 * 24);  // between 月 and the header
   for (int day = 1; day <= 31; ++day) {
     SCOPED_TRACE(day);
     const QRect number = NumberCell(day).translated(kCanvas.topLeft());
-    const QRect annotation = AnnotationBand(day).translated(kCanvas.topLeft());
+    const QRect annotation = AnnotationStrip(day).translated(kCanvas.topLeft());
     const bool weekend = ColumnOf(day) == 0 || ColumnOf(day) == 6;
     const int red = Count(shot, number, Red);
     const int cyan = Count(shot, number, Cyan);
@@ -124,6 +124,35 @@ TEST_F(Render, ErrorsSayWhatWentWrong) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot write " + nowhere), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+// The file's extension chooses the format, in any case; without one the picture is PNG.
+// An extension that names no format Qt writes is a usage error, and no file appears.
+TEST_F(Render, TheExtensionChoosesTheFormat) {
+  const struct {
+    std::string name;
+    std::string magic;  // the format's first bytes
+  } cases[] = {
+      {"window.png", "\x89PNG"}, {"window.jpg", "\xFF\xD8\xFF"}, {"window.JPEG", "\xFF\xD8\xFF"},
+      {"window.bmp", "BM"},       {"window", "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    const QImage shot = Run(kMay2024, c.name);
+    EXPECT_EQ(shot.size(), kClient) << c.name;
+    std::ifstream file(PathOf(c.name), std::ios::binary);
+    std::string start(c.magic.size(), '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, c.magic) << c.name;
+  }
+
+  const Outcome run = RunWnl({"render", "2024", "5", "-o", PathOf("window.xyz")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("names no picture format: the file name ends in .xyz, and pictures can "
+                         "be written as .bmp, "),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find(".png"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(PathOf("window.xyz")));
 }
 
 // From a script or ssh there is no runtime folder: render makes its own private one in

@@ -15,8 +15,9 @@ TEST(Solar, GregorianDayOfALunarDate) {
       {{"solar", "2023", "2", "1", "--leap"}, U8(u8"2023-03-22  癸卯年 闰二月初一\n")},
       {{"solar", "--leap", "2023", "2", "1"}, U8(u8"2023-03-22  癸卯年 闰二月初一\n")},
       {{"solar", "2023", "2", "1"}, U8(u8"2023-02-20  癸卯年 二月初一\n")},
-      {{"solar", "1901", "1", "1"}, U8(u8"1901-02-19  辛丑年 一月初一      雨水  春节\n")},
-      {{"solar", "2048", "11", "27"}, U8(u8"2048-12-31  戊辰年 十一月廿七\n")},
+      {{"solar", "1901", "1", "1"}, U8(u8"1901-02-19  辛丑年 正月初一    雨水  春节\n")},
+      {{"solar", "2048", "11", "27"}, U8(u8"2048-12-31  戊辰年 冬月廿七\n")},
+      {{"solar", "2022", "12", "1"}, U8(u8"2022-12-23  壬寅年 腊月初一\n")},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl(c.arguments);
@@ -26,27 +27,37 @@ TEST(Solar, GregorianDayOfALunarDate) {
 }
 
 // A leap flag on a month without a leap month would be dropped by the search, and wide
-// numbers would wrap round to other years: neither is the date asked for.
-TEST(Solar, DateThatDoesNotExist) {
+// numbers would wrap round to other years: neither is the date asked for. Dates of the
+// lunar years the calendar does not reach lie outside its span, and say so.
+TEST(Solar, DateThatDoesNotExistOrLiesOutsideTheSpan) {
+  const std::string kSpan = "lies outside the span: the lunar calendar runs from 1800-01-01 to 2400-12-31";
+  const std::string huge(100000, '9');
   const struct {
     std::vector<std::string> arguments;
     std::string message;
   } cases[] = {
-      {{"solar", "2022", "2", "1", "--leap"}, "year 2022, leap month 2, day 1"},
-      {{"solar", "2023", "2", "30", "--leap"}, "year 2023, leap month 2, day 30"},
-      {{"solar", "2023", "2", "31"}, "year 2023, month 2, day 31"},
-      {{"solar", "2023", "13", "1"}, "year 2023, month 13, day 1"},
-      {{"solar", "1799", "12", "6"}, "year 1799, month 12, day 6"},     // before 1800-01-01
-      {{"solar", "2400", "11", "17"}, "year 2400, month 11, day 17"},  // after 2400-12-31
-      {{"solar", "1850", "3", "1", "--leap"}, "year 1850, leap month 3, day 1"},
-      {{"solar", "67437", "1", "1"}, "year 67437, month 1, day 1"},
-      {{"solar", "--", "-1", "1", "1"}, "year -1, month 1, day 1"},
+      {{"solar", "2022", "2", "1", "--leap"}, "no such lunar date: year 2022, leap month 2, day 1"},
+      {{"solar", "2023", "2", "30", "--leap"}, "no such lunar date: year 2023, leap month 2, day 30"},
+      {{"solar", "2023", "2", "31"}, "no such lunar date: year 2023, month 2, day 31"},
+      {{"solar", "2023", "13", "1"}, "no such lunar date: year 2023, month 13, day 1"},
+      {{"solar", "2023", "99999999999999999999", "1"},
+       "no such lunar date: year 2023, month 99999999999999999999, day 1"},
+      {{"solar", "1850", "3", "1", "--leap"}, "no such lunar date: year 1850, leap month 3, day 1"},
+      {{"solar", "1798", "12", "1"}, "YEAR \"1798\" " + kSpan},
+      {{"solar", "2401", "1", "1"}, "YEAR \"2401\" " + kSpan},
+      {{"solar", "67437", "1", "1"}, "YEAR \"67437\" " + kSpan},
+      {{"solar", "--", "-1", "1", "1"}, "YEAR \"-1\" " + kSpan},
+      {{"solar", huge, "1", "1"}, "YEAR \"" + huge.substr(0, 40) + U8(u8"…\" ") + kSpan},
+      // Lunar dates of the span's first and last years, but outside its days.
+      {{"solar", "1799", "12", "6"}, "lunar year 1799, month 12, day 6 " + kSpan},
+      {{"solar", "2400", "11", "17"}, "lunar year 2400, month 11, day 17 " + kSpan},
+      {{"solar", "2400", "12", "1"}, "lunar year 2400, month 12, day 1 " + kSpan},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl(c.arguments);
     EXPECT_EQ(run.status, 1) << c.message;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "wnl: no such lunar date: " + c.message + "\n");
+    EXPECT_EQ(run.err, "wnl: " + c.message + "\n");
   }
 }
 

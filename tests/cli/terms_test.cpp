@@ -68,12 +68,16 @@ TEST(Terms, ComputedOutsideTheTable) {
 }
 
 TEST(Terms, YearsOutsideTheSpanPrintNothing) {
-  for (const std::string year : {"1799", "2401", "-5", "99999999999999999999"}) {
+  const std::string huge(100000, '9');
+  for (const std::string& year : std::vector<std::string>{"1799", "2401", "-5", huge}) {
     for (const bool tsv : {false, true}) {
       const Outcome run = tsv ? RunWnl({"terms", "--tsv", "--", year}) : RunWnl({"terms", "--", year});
-      EXPECT_EQ(run.status, 1) << year;
+      EXPECT_EQ(run.status, 1) << year.substr(0, 40);
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "wnl: the solar terms are known for the years 1800 to 2400\n");
+      const std::string quoted = year.size() > 40 ? year.substr(0, 40) + U8(u8"…") : year;
+      EXPECT_EQ(run.err, "wnl: YEAR \"" + quoted +
+                             "\" lies outside the span: the solar terms are known for the years "
+                             "1800 to 2400\n");
     }
   }
 }

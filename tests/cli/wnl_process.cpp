@@ -27,7 +27,9 @@ std::vector<std::string> Environment(const std::vector<std::string>& extra) {
   };
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "TERM=", 5) != 0 && !given(*e)) {
+    const bool layout = std::strncmp(*e, "COLUMNS=", 8) == 0 || std::strncmp(*e, "LINES=", 6) == 0;
+    if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "TERM=", 5) != 0 && !layout &&
+        !given(*e)) {
       env.emplace_back(*e);
     }
   }
@@ -35,14 +37,15 @@ std::vector<std::string> Environment(const std::vector<std::string>& extra) {
   return env;
 }
 
-[[noreturn]] void Exec(const std::vector<std::string>& arguments, std::vector<std::string> env) {
-  std::vector<char*> argv{const_cast<char*>(WNL_BINARY)};
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& arguments,
+                       std::vector<std::string> env) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  execve(WNL_BINARY, argv.data(), envp.data());
+  execve(program.c_str(), argv.data(), envp.data());
   _exit(127);
 }
 
@@ -65,6 +68,16 @@ bool Drain(int fd, std::string& into) {
 
 Outcome RunWnl(const std::vector<std::string>& arguments, const std::string& input,
            const std::vector<std::string>& environment) {
+  return RunProgram(WNL_BINARY, arguments, input, environment);
+}
+
+Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment, unsigned short columns) {
+  return RunProgramOnTerminal(WNL_BINARY, arguments, environment, columns);
+}
+
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& input, const std::vector<std::string>& environment) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
   std::signal(SIGPIPE, SIG_IGN);
@@ -75,7 +88,7 @@ Outcome RunWnl(const std::vector<std::string>& arguments, const std::string& inp
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    Exec(arguments, env);
+    Exec(program, arguments, env);
   }
   close(in[0]);
   close(out[1]);
@@ -117,21 +130,21 @@ Outcome RunWnl(const std::vector<std::string>& arguments, const std::string& inp
   return run;
 }
 
-Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment) {
+Outcome RunProgramOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& environment, unsigned short columns) {
   std::vector<std::string> extra{"TERM=xterm"};
   extra.insert(extra.end(), environment.begin(), environment.end());
   const std::vector<std::string> env = Environment(extra);
   winsize size{};
   size.ws_row = 50;
-  size.ws_col = 120;
+  size.ws_col = columns;
   int terminal = -1;
   const pid_t pid = forkpty(&terminal, nullptr, nullptr, &size);
   if (pid < 0) return {};
   if (pid == 0) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, 0);
-    Exec(arguments, env);
+    Exec(program, arguments, env);
   }
   Outcome run;
   // The terminal's end reports EIO once the child has closed its side.
@@ -140,13 +153,6 @@ Outcome RunWnlOnTerminal(const std::vector<std::string>& arguments,
   close(terminal);
   run.status = Wait(pid);
   return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace cli_test

@@ -7,17 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/lunar/test_dates.h"
+
 namespace lunar {
 namespace {
 
-struct Date {
-  std::uint16_t year, month, day;
-  bool operator==(const Date&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Date& d) {
-  return os << d.year << "-" << d.month << "-" << d.day;
-}
+using Date = Solar;
 
 constexpr bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/lunar/test_dates.h"
+
 namespace lunar {
 namespace {
 
-struct Date {
-  std::uint16_t year, month, day;
-  bool operator==(const Date&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Date& d) {
-  return os << d.year << "-" << d.month << "-" << d.day;
-}
+using Date = Solar;
 
 TEST(SolarMonthDays, LengthsAndLeapYears) {
   struct Case {

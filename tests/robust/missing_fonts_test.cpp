@@ -12,7 +12,8 @@
 #include <cstdlib>
 
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/month_grid.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/properties.h"
 #include "runtime/qt/fonts.h"
@@ -21,17 +22,14 @@
 #include "runtime/qt/window_host.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/qt_backend.h"
 
 namespace {
 
 // The fontconfig that knows only DejaVu, read when the Qt application starts.
 runtime::Backend& QtBackend() {
   setenv("FONTCONFIG_FILE", WNL_FONTS_CONF, 1);
-  static int argc = 1;
-  static char name[] = "robust_missing_fonts_test";
-  static char* argv[] = {name, nullptr};
-  static runtime::Backend* backend = runtime::qt::MakeQtBackend(argc, argv).release();
-  return *backend;
+  return test_support::QtTestBackend();
 }
 
 // Neither white ground nor the pale watermark.
@@ -82,8 +80,8 @@ TEST(MissingFonts, TheWindowFallsBackAndKeepsItsLayout) {
   for (int day = 1; day <= 31; ++day) {
     SCOPED_TRACE(day);
     const int column = (4 + day - 1) % 7, row = (4 + day - 1) / 7;
-    const int x = 38 + 64 * column, y = 54 * row;
-    const QPoint corner(day < 10 ? x - 8 : x - 16, y);
+    const int x = app::ColumnCentre(column), y = app::RowHeight(5) * row;
+    const QPoint corner(x - app::DayNumberIndent(day), y);
     // The number's ink starts just right of and below its corner, never left or above.
     const QPoint ink = FirstInk(canvas, QRect(x - 24, y, 48, 28));
     EXPECT_GE(ink.x(), corner.x());

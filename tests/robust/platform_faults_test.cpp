@@ -16,15 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/redraw_month.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
 #include "tests/eventually.h"
@@ -96,7 +96,7 @@ class Observer {
     auto& canvas = *runtime::headless::HeadlessHostOf(window).Recording(app::画板1);
     const Text header =
         runtime::ReadProperty(app::kCalendarWindow, app::标签4, runtime::kPropertyText).AsText();
-    seen_.push_back(runtime::headless::GbkToUtf8(header) + "\n" + canvas.Print());
+    seen_.push_back(runtime::encoding::GbkToUtf8(header) + "\n" + canvas.Print());
     canvas.ClearOps();
   }
   const std::vector<std::string>& seen() const { return seen_; }
@@ -281,7 +281,7 @@ TEST_F(PlatformFaults, AClockOutsideTheYearsOpensOnTheYearMessageAndABlankCanvas
     const ProgramRun run = RunCalendar([capture] { return capture->MakeOutput(); }, app::CalendarAssets(),
                                 [](SoundPlayer&) {});
     ASSERT_EQ(run.seen.size(), reference_.seen.size());
-    EXPECT_EQ(run.seen[0], runtime::headless::GbkToUtf8(app::kYearMessage) + "\n");
+    EXPECT_EQ(run.seen[0], runtime::encoding::GbkToUtf8(app::kYearMessage) + "\n");
     // From the first valid year on, the calendar is the one it always is.
     for (std::size_t i = 5; i < run.seen.size(); ++i) EXPECT_EQ(run.seen[i], reference_.seen[i]) << "step " << i;
     EXPECT_EQ(run.status, 0);

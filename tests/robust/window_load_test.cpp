@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "paced_output.h"
 #include "runtime/clock.h"
 #include "runtime/numbers.h"
@@ -38,6 +38,7 @@
 #include "runtime/runtime.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
+#include "tests/support/qt_backend.h"
 
 namespace {
 
@@ -53,14 +54,6 @@ constexpr bool kSanitized = true;  // its allocator keeps freed memory: RSS says
 #else
 constexpr bool kSanitized = false;
 #endif
-
-runtime::Backend& QtBackend() {
-  static int argc = 1;
-  static char name[] = "robust_window_load_test";
-  static char* argv[] = {name, nullptr};
-  static runtime::Backend* backend = runtime::qt::MakeQtBackend(argc, argv).release();
-  return *backend;
-}
 
 // Kilobytes of the process: resident now, and the peak so far.
 struct Memory {
@@ -105,7 +98,7 @@ int ActionsToRun() {
 class WindowUnderLoad : public testing::Test {
  protected:
   void SetUp() override {
-    runtime::Backend& backend = QtBackend();
+    runtime::Backend& backend = test_support::QtTestBackend();
     runtime::FixClock(runtime::MakeDateValue(2024, 5, 17, 8, 0, 0));
     assets_[0] = {"wnl_sound_track", track_};
     runtime_ = std::make_unique<runtime::Runtime>(backend, runtime::RuntimeServices{assets_, &hook_});

@@ -8,6 +8,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
+#include "tests/support/utf8.h"
 
 namespace runtime {
 namespace {
@@ -18,7 +19,7 @@ using headless::HeadlessWindowHost;
 using Entry = HeadlessWindowHost::Entry;
 
 constexpr std::int32_t kWindow = 0x100;
-constexpr std::int32_t kBand = 0x1, kLabel = 0x2, kBox = 0x3, kCanvas = 0x4;
+constexpr std::int32_t kShapeBox = 0x1, kLabel = 0x2, kBox = 0x3, kCanvas = 0x4;
 
 std::vector<std::string> g_trace;
 Text g_write_on_create;
@@ -33,9 +34,11 @@ void OnBoxChanged() { g_trace.push_back("changed " + ReadProperty(kWindow, kBox,
 constexpr EventBinding kWindowEvents[] = {{kEventCreated, OnCreated}};
 constexpr EventBinding kBoxEvents[] = {{kEventTextChanged, OnBoxChanged}};
 constexpr ControlDefinition kControls[] = {
-    {.name = "band", .kind = ControlKind::kShapeBox, .number = kBand, .width = 100, .height = 20},
-    {.name = "label", .kind = ControlKind::kLabel, .number = kLabel, .container = kBand, .text = "公历"},
-    {.name = "box", .kind = ControlKind::kEditBox, .number = kBox, .container = kBand,
+    {.name = "shape box", .kind = ControlKind::kShapeBox, .number = kShapeBox,
+     .width = 100, .height = 20},
+    {.name = "label", .kind = ControlKind::kLabel, .number = kLabel, .container = kShapeBox,
+     .text = "公历"},
+    {.name = "box", .kind = ControlKind::kEditBox, .number = kBox, .container = kShapeBox,
      .tab_stop = true, .events = kBoxEvents},
     {.name = "canvas", .kind = ControlKind::kCanvas, .number = kCanvas, .width = 440, .height = 280,
      .font = {"Arial", 19, 700}},
@@ -58,9 +61,9 @@ TEST_F(ControlModel, LoadsHiddenThenShowsAfterTheCreationEvent) {
   g_write_on_create = "x";
   Window& window = runtime_.LoadWindow(kDefinition);
   const std::vector<Entry> want = {
-      {Entry::Kind::kControlCreated, kBand, ""}, {Entry::Kind::kControlCreated, kLabel, ""},
+      {Entry::Kind::kControlCreated, kShapeBox, ""}, {Entry::Kind::kControlCreated, kLabel, ""},
       {Entry::Kind::kControlCreated, kBox, ""},  {Entry::Kind::kControlCreated, kCanvas, ""},
-      {Entry::Kind::kControlShown, kBand, ""},   {Entry::Kind::kControlShown, kLabel, ""},
+      {Entry::Kind::kControlShown, kShapeBox, ""},   {Entry::Kind::kControlShown, kLabel, ""},
       {Entry::Kind::kControlShown, kBox, ""},    {Entry::Kind::kControlShown, kCanvas, ""},
       {Entry::Kind::kText, kBox, "x"},           {Entry::Kind::kWindowShown, 0, ""},
   };
@@ -171,7 +174,7 @@ TEST_F(ControlModel, UnloadedWindowsAreGone) {
   EXPECT_FALSE(runtime_.HasWindows());
 }
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(ControlModelDeathTest, AddressingWhatIsNotThereIsFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -196,7 +199,7 @@ TEST(ControlModelDeathTest, AddressingWhatIsNotThereIsFatal) {
 TEST(ControlModelDeathTest, ADefinitionThatDoesNotFitIsFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   static constexpr ControlDefinition kOrphan[] = {
-      {.name = "label", .kind = ControlKind::kLabel, .number = kLabel, .container = kBand}};
+      {.name = "label", .kind = ControlKind::kLabel, .number = kLabel, .container = kShapeBox}};
   static constexpr WindowDefinition kBroken = {.number = kWindow, .title = "", .outer_width = 1,
                                                .outer_height = 1, .stored_left = 0, .stored_top = 0,
                                                .controls = kOrphan};

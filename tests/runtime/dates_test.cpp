@@ -84,6 +84,29 @@ TEST(DateValue, CountsDaysFrom1899_12_30AndClampsToItsSpan) {
   }
 }
 
+// The runtime makes values itself and leaves splitting them to the lunar library: both
+// count the same Gregorian calendar on every day of the span, and the weekday steps on.
+TEST(DateValue, EveryDayOfTheSpanSplitsIntoTheDateItWasMadeFrom) {
+  int year = 100, month = 1, day = 1;
+  for (DateValue date = kFirstDateValue; date <= kLastDateValue; ++date) {
+    ASSERT_EQ(MakeDateValue(year, month, day), date) << year << "-" << month << "-" << day;
+    ASSERT_EQ(YearOf(date + 0.5), year) << date;
+    ASSERT_EQ(MonthOf(date + 0.5), month) << date;
+    ASSERT_EQ(DayOf(date + 0.5), day) << date;
+    if (date < kLastDateValue) {
+      ASSERT_EQ(WeekdayOf(date + 1), WeekdayOf(date) % 7 + 1) << date;
+    }
+    if (++day > DaysInMonth(year, month)) {
+      day = 1;
+      if (++month > 12) {
+        month = 1;
+        ++year;
+      }
+    }
+  }
+  EXPECT_EQ(year, 10000);
+}
+
 TEST(WeekdayOf, CountsFromSunday) {
   EXPECT_EQ(WeekdayOf(MakeDateValue(2022, 12, 1)), 5);  // Thursday
   EXPECT_EQ(WeekdayOf(MakeDateValue(1902, 1, 1)), 4);   // Wednesday

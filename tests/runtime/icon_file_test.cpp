@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 
 namespace runtime {
 namespace {

@@ -6,10 +6,12 @@ if(TARGET runtime_qt)
     SOURCES
       ${CMAKE_CURRENT_LIST_DIR}/qt/widgets_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/qt/calendar_window_test.cpp
-    LIBS runtime_qt app app_assets Qt6::Widgets Qt6::Test
+      ${CMAKE_CURRENT_LIST_DIR}/qt/still_image_test.cpp
+    LIBS runtime_qt runtime_headless app app_assets Qt6::Widgets Qt6::Test
     ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/xdg)
   target_compile_options(qt_backend_test PRIVATE -fexec-charset=UTF-8)
-  target_compile_definitions(qt_backend_test PRIVATE WNL_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  target_compile_definitions(qt_backend_test PRIVATE WNL_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    WNL_APP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/app/fixtures")
   # Qt wants its runtime folder private.
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/xdg)
   file(CHMOD ${CMAKE_CURRENT_BINARY_DIR}/xdg DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

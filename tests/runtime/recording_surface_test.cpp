@@ -1,13 +1,13 @@
 // The headless surface: a readable record, a Song-like measure, UTF-8 at its edge.
 #include <gtest/gtest.h>
 
-#include "runtime/headless/gbk_to_utf8.h"
 #include "runtime/headless/recording_surface.h"
+#include "tests/support/utf8.h"
 
 namespace runtime::headless {
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(RecordingSurface, PrintsOneLinePerOperation) {
   RecordingSurface surface(440, 280);
@@ -31,15 +31,6 @@ TEST(RecordingSurface, MeasuresHalfThePixelHeightPerByte) {
   EXPECT_EQ(surface.MeasureText("", Font{"Arial", 24}), (TextExtent{0, 24}));
   EXPECT_EQ(surface.MeasureText("ab", Font{}), (TextExtent{12, 12}));
   EXPECT_TRUE(surface.ops().empty());
-}
-
-TEST(GbkToUtf8, ConvertsAndReplacesWhatIsNotGbk) {
-  EXPECT_EQ(GbkToUtf8("宋体 Arial"), Utf8(u8"宋体 Arial"));
-  EXPECT_EQ(GbkToUtf8("月份数应在 1-12 之间　※※"), Utf8(u8"月份数应在 1-12 之间　※※"));
-  EXPECT_EQ(GbkToUtf8("\x80"), Utf8(u8"€"));
-  EXPECT_EQ(GbkToUtf8("a\xFF"), Utf8(u8"a\uFFFD"));
-  EXPECT_EQ(GbkToUtf8("\xB4"), Utf8(u8"\uFFFD"));  // a lead byte at the end
-  EXPECT_EQ(GbkToUtf8(std::string_view("\xB4\x00z", 3)), Utf8(u8"\uFFFD") + std::string(1, '\0') + "z");
 }
 
 }  // namespace

@@ -3,4 +3,5 @@ wnl_add_test(runtime_services_test
     ${CMAKE_CURRENT_LIST_DIR}/numbers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dates_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/encoding_test.cpp
   LIBS runtime runtime_headless)

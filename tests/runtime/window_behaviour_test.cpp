@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/program.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/utf8.h"
 
 namespace runtime {
 namespace {
@@ -22,7 +23,7 @@ using Entry = headless::HeadlessWindowHost::Entry;
 constexpr std::int32_t kWindow = 0x200;
 // Boxes: kFirst and kSecond are tab stops (kSecond with the lower tab order, so it comes
 // first), kOff is disabled, kPlain has no up-down pair and is no tab stop.
-constexpr std::int32_t kBand = 0x1, kFirst = 0x2, kSecond = 0x3, kOff = 0x4, kPlain = 0x5;
+constexpr std::int32_t kShapeBox = 0x1, kFirst = 0x2, kSecond = 0x3, kOff = 0x4, kPlain = 0x5;
 
 std::vector<std::string> g_trace;
 void (*g_on_change)() = nullptr;
@@ -44,12 +45,13 @@ constexpr EventBinding kSecondEvents[] = {{kEventTextChanged, OnSecond}};
 constexpr ControlDefinition Box(std::int32_t number, std::int32_t left, UpDownRange range,
                                 bool tab_stop, std::int32_t tab_order,
                                 std::span<const EventBinding> events, bool enabled = true) {
-  return {.name = "box", .kind = ControlKind::kEditBox, .number = number, .container = kBand,
+  return {.name = "box", .kind = ControlKind::kEditBox, .number = number, .container = kShapeBox,
           .left = left, .top = 1, .width = 40, .height = 22, .enabled = enabled,
           .tab_stop = tab_stop, .tab_order = tab_order, .up_down = range, .events = events};
 }
 constexpr ControlDefinition kControls[] = {
-    {.name = "band", .kind = ControlKind::kShapeBox, .number = kBand, .width = 400, .height = 24},
+    {.name = "shape box", .kind = ControlKind::kShapeBox, .number = kShapeBox,
+     .width = 400, .height = 24},
     Box(kFirst, 0, {12, 1}, true, 1, kFirstEvents),
     Box(kSecond, 60, {1902, 2047}, true, 0, kSecondEvents),
     Box(kOff, 120, {1, 12}, true, 0, {}, false),
@@ -113,7 +115,7 @@ TEST_F(WindowBehaviour, ClicksOnADisabledBoxOrABoxWithoutAPairDoNothing) {
   HeadlessHostOf(window).ClearLog();
   window.UserClickedUpDown(kOff, UpDownArrow::kUp);
   window.UserClickedUpDown(kPlain, UpDownArrow::kUp);
-  window.UserClickedUpDown(kBand, UpDownArrow::kUp);
+  window.UserClickedUpDown(kShapeBox, UpDownArrow::kUp);
   window.UserClickedUpDown(0x99, UpDownArrow::kUp);
   EXPECT_TRUE(HeadlessHostOf(window).log().empty());
   EXPECT_EQ(TextOf(kOff), "");
@@ -210,7 +212,7 @@ TEST(WindowGeometry, CentredByIntegerDivisionAndThePairRightOfItsBox) {
   EXPECT_FALSE(HasUpDown(kControls[4]));
 }
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::Utf8;
 
 TEST(ProgramDeathTest, UnreadableDefinitionsAndAMissingStartUpWindowAreFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -235,7 +237,7 @@ TEST(ProgramDeathTest, UnreadableDefinitionsAndAMissingStartUpWindowAreFatal) {
     void RunEventLoop() override {}
     void QuitEventLoop() override {}
     void ShowFatalError(const Text&, const Text& text) override {
-      std::fputs(headless::GbkToUtf8(text).c_str(), stderr);
+      std::fputs(encoding::GbkToUtf8(text).c_str(), stderr);
     }
   };
   const auto run_without_windows = [] {

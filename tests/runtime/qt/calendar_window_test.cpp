@@ -1,6 +1,6 @@
 // The calendar window on the Qt backend, driven with QTest as a user drives it: start-up,
 // an up-arrow click, a typed digit, a repaint, Esc; and a screenshot whose pixels must
-// show the navy band, the red weekend numbers, today's cyan ground and an annotation
+// show the navy shape box, the red weekend numbers, today's cyan ground and an annotation
 // under every day.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 #include "app/header_line.h"
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 #include "may_2024_pixels.h"
 #include "qt_fixture.h"
 #include "runtime/clock.h"
@@ -25,6 +25,8 @@
 #include "runtime/qt/window_host.h"
 #include "runtime/runtime.h"
 #include "runtime/window_geometry.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/recording_backend.h"
 
 namespace runtime::qt {
 namespace {
@@ -47,7 +49,7 @@ constexpr QPoint kCanvasAt(8, 64);
 class QtCalendarWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Backend& backend = TestBackend();
+    Backend& backend = QtTestBackend();
     FixClock(MakeDateValue(2024, 5, kToday, 8, 0, 0));
     runtime_ = std::make_unique<Runtime>(backend, RuntimeServices{app::CalendarAssets(), &melody_});
     window_ = &runtime_->LoadWindow(app::kCalendarWindowDefinition);
@@ -150,12 +152,12 @@ TEST_F(QtCalendarWindow, EscClosesTheWindowAndEndsTheEventLoop) {
   EXPECT_TRUE(top.isNull());
 }
 
-TEST_F(QtCalendarWindow, TheScreenshotShowsBandWeekendsTodayAndEveryAnnotation) {
+TEST_F(QtCalendarWindow, TheScreenshotShowsShapeBoxWeekendsTodayAndEveryAnnotation) {
   const QImage shot = host_->top_level()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   shot.save(QStringLiteral(WNL_SHOT_DIR "/qt_calendar_window_%1.png").arg(QGuiApplication::platformName()));
   ASSERT_EQ(shot.size(), QSize(456, 351));
 
-  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the band, left of 公历
+  EXPECT_TRUE(Navy(shot.pixel(10, 6)));    // the navy shape box, left of 公历
   EXPECT_TRUE(Navy(shot.pixel(446, 26)));  // and at its far end
   const QRect gap(196, 4, 12, 24);  // between 月 and the header line
   EXPECT_EQ(Count(shot, gap, Navy), 12 * 24);
@@ -174,10 +176,27 @@ TEST_F(QtCalendarWindow, TheScreenshotShowsBandWeekendsTodayAndEveryAnnotation) 
     } else {
       EXPECT_EQ(cyan, 0);
     }
-    EXPECT_GT(Count(shot, AnnotationBand(day).translated(kCanvasAt), Ink), 10);
-    EXPECT_EQ(Count(shot, AnnotationBand(day).translated(kCanvasAt), Cyan), 0);
+    EXPECT_GT(Count(shot, AnnotationStrip(day).translated(kCanvasAt), Ink), 10);
+    EXPECT_EQ(Count(shot, AnnotationStrip(day).translated(kCanvasAt), Cyan), 0);
   }
   EXPECT_TRUE(Cyan(shot.pixel(NumberCell(kToday).translated(kCanvasAt).topLeft())));
+}
+
+// What the window drew is what the calendar draws on every backend: with the clock at
+// 15 December 2022, the recorded month equals the shared fixture operation for operation,
+// with Qt measuring the texts.
+TEST(QtCalendarWindowDrawing, DrawsTheMonthOfTheSharedFixture) {
+  FixClock(MakeDateValue(2022, 12, 15, 9, 30, 0));
+  test_support::RecordingBackend backend(QtTestBackend());
+  {
+    Runtime runtime(backend, RuntimeServices{app::CalendarAssets(), nullptr});
+    Window& window = runtime.LoadWindow(app::kCalendarWindowDefinition);
+    const Text header = ReadProperty(kCalendarWindow, app::标签4, kPropertyText).AsText();
+    test_support::ExpectFixture(
+        std::string(WNL_APP_FIXTURES) + "/2022-12.txt",
+        test_support::MonthAsDrawn(header, test_support::TeeHostOf(window).canvas().recording().ops()));
+  }
+  Settle();
 }
 
 }  // namespace

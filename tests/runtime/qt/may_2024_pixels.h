@@ -6,24 +6,27 @@
 #include <QImage>
 #include <QRect>
 
+#include "app/month_grid.h"
+
 namespace may_2024 {
 
 // 1 May is a Wednesday, so the month has 5 rows of 54 pixels, and the 17th stands in
 // column 5 of the third row.
 inline constexpr int kToday = 17;
 inline constexpr int kFirstColumn = 3;
-inline constexpr int kRowHeight = 54;
+inline constexpr int kRowHeight = app::RowHeight(5);
 
 inline int ColumnOf(int day) { return (kFirstColumn + day - 1) % 7; }
 inline int RowOf(int day) { return (kFirstColumn + day - 1) / 7; }
-inline int CentreOf(int day) { return 38 + 64 * ColumnOf(day); }
+inline int CentreOf(int day) { return app::ColumnCentre(ColumnOf(day)); }
 // In the canvas's logical pixels: the cell of a day number (Arial 24 pixels bold: two
 // digits are 26 wide, 27 high), and the 12-pixel line of the annotation 30 pixels under
 // the number's top.
 inline QRect NumberCell(int day) {
-  return QRect(CentreOf(day) - (day < 10 ? 8 : 16), RowOf(day) * kRowHeight, day < 10 ? 13 : 26, 27);
+  return QRect(CentreOf(day) - app::DayNumberIndent(day), RowOf(day) * kRowHeight, day < 10 ? 13 : 26,
+               27);
 }
-inline QRect AnnotationBand(int day) {
+inline QRect AnnotationStrip(int day) {
   return QRect(CentreOf(day) - 30, RowOf(day) * kRowHeight + 30, 60, 13).intersected(QRect(0, 0, 440, 280));
 }
 

@@ -1,6 +1,5 @@
-// One Qt backend for the whole test program, on the platform the test's environment
-// names (offscreen under ctest). It lives until the program ends: Qt's application
-// object is made once per process.
+// The Qt backend of the test program (tests/support), on the platform the test's
+// environment names (offscreen under ctest).
 #pragma once
 
 #include <QApplication>
@@ -9,16 +8,11 @@
 #include <memory>
 
 #include "runtime/qt/qt_backend.h"
+#include "tests/support/qt_backend.h"
 
 namespace runtime::qt {
 
-inline Backend& TestBackend() {
-  static int argc = 1;
-  static char name[] = "qt_backend_test";
-  static char* argv[] = {name, nullptr};
-  static Backend* backend = MakeQtBackend(argc, argv).release();
-  return *backend;
-}
+using test_support::QtTestBackend;
 
 // Lets Qt run what it has queued, deleting the widgets of closed windows.
 inline void Settle() {

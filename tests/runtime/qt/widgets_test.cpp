@@ -45,7 +45,7 @@ TEST(QtGbk, ConvertsBothWaysAndMarksWhatDoesNotConvert) {
 }
 
 TEST(QtFonts, SongAndArialMapToTheirInstalledLookAlikes) {
-  TestBackend();
+  QtTestBackend();
   const struct {
     const char* face;
     const char* family;
@@ -80,7 +80,7 @@ QPoint InkCorner(const QImage& image, QRgb ground) {
 }
 
 TEST(QtImageSurface, DrawsTextFromItsTopLeftCornerWithAnOpaqueOrClearCell) {
-  TestBackend();
+  QtTestBackend();
   ImageSurface surface(200, 100, 1.0, 96, 0xFFFFFF);
   Font arial;
   arial.face = "Arial";
@@ -117,7 +117,7 @@ TEST(QtImageSurface, DrawsTextFromItsTopLeftCornerWithAnOpaqueOrClearCell) {
 }
 
 TEST(QtImageSurface, AScaledScreenGetsAnImageOfItsDevicePixels) {
-  TestBackend();
+  QtTestBackend();
   ImageSurface surface(440, 280, 2.0, 96, 0xFFFFFF);
   EXPECT_EQ(surface.image().size(), QSize(880, 560));
   Font arial;
@@ -146,7 +146,7 @@ constexpr WindowDefinition kDefinition = {.number = kWindow, .title = "t", .oute
                                           .controls = kControls};
 
 TEST(QtEditBox, EveryUserChangeIsReportedAndAProgramWriteOnce) {
-  Runtime runtime(TestBackend());
+  Runtime runtime(QtTestBackend());
   Window& window = runtime.LoadWindow(kDefinition);
   QtWindowHost& host = QtHostOf(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(host.top_level()));
@@ -190,7 +190,7 @@ TEST(QtEditBox, EveryUserChangeIsReportedAndAProgramWriteOnce) {
 TEST(QtFatalDeathTest, ShowsTheErrorBoxThenEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto fail = [] {
-    Runtime runtime(TestBackend());
+    Runtime runtime(QtTestBackend());
     // Reads the box as a user would, then dismisses it.
     auto* poll = new QTimer();
     QObject::connect(poll, &QTimer::timeout, [poll] {

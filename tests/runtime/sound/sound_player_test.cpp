@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 #include "runtime/sound/null_output.h"
 #include "tests/eventually.h"
 #include "wave_fixture.h"

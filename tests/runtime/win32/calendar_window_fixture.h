@@ -1,4 +1,4 @@
-// The calendar's real window on the Windows backend, recorded (recording_backend.h), with
+// The calendar's real window on the Windows backend, recorded (tests/support), with
 // the clock at 15 December 2022, the day the month fixtures of the calendar's own tests
 // mark: what the window tests share.
 #pragma once
@@ -7,12 +7,14 @@
 
 #include <string>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
-#include "recording_backend.h"
+#include "app/calendar_assets.h"
+#include "app/calendar_window.h"
 #include "runtime/clock.h"
 #include "runtime/runtime.h"
 #include "runtime/win32/message_loop.h"
+#include "runtime/win32/win32_backend.h"
+#include "runtime/win32/win32_window_host.h"
+#include "tests/support/recording_backend.h"
 
 namespace runtime::win32 {
 
@@ -22,6 +24,17 @@ inline std::wstring WindowText(HWND window) {
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
   return text;
 }
+
+struct Win32BackendHolder {
+  Win32Backend win32;
+};
+
+// The Windows backend, recorded; the holder comes first, so the backend it records is
+// made before and outlives the recording.
+class RecordingWin32Backend final : private Win32BackendHolder, public test_support::RecordingBackend {
+ public:
+  RecordingWin32Backend() : RecordingBackend(win32) {}
+};
 
 class CalendarWindowFixture : public testing::Test {
  protected:
@@ -33,8 +46,8 @@ class CalendarWindowFixture : public testing::Test {
     ProcessPendingMessages();
   }
 
-  TeeHost& tee() { return TeeHostOf(*window_); }
-  Win32WindowHost& native() { return tee().native(); }
+  test_support::TeeHost& tee() { return test_support::TeeHostOf(*window_); }
+  Win32WindowHost& native() { return static_cast<Win32WindowHost&>(tee().real()); }
   HWND Control(std::int32_t number) { return native().ControlHandle(number); }
   const GdiSurface& image() { return *native().CanvasImage(app::画板1); }
 

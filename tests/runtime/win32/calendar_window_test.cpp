@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/month_grid.h"
+#include "app/calendar_window.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/properties.h"
 #include "runtime/runtime.h"
 #include "runtime/win32/message_loop.h"
 #include "runtime/win32/wide_text.h"
+#include "tests/support/fixtures.h"
 
 namespace runtime::win32 {
 namespace {
@@ -35,14 +37,7 @@ struct DayCell {
 DayCell December2022(int day) {
   const int column = (4 + day - 1) % 7;
   const int row = (4 + day - 1) / 7;
-  return {38 + 64 * column - (day < 10 ? 8 : 16), row * 54};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return {ColumnCentre(column) - DayNumberIndent(day), row * RowHeight(5)};
 }
 
 class Win32CalendarWindow : public CalendarWindowFixture {
@@ -155,24 +150,8 @@ TEST_F(Win32CalendarWindow, StartsOnTodaysMonth) {
 // equals the fixture that the headless tests of both builds compare with, with GDI
 // measuring the texts.
 TEST_F(Win32CalendarWindow, DrawsTheMonthOfTheSharedFixture) {
-  std::ifstream file(std::string(WNL_APP_FIXTURES) + "/2022-12.txt", std::ios::binary);
-  ASSERT_TRUE(file);
-  std::stringstream fixture;
-  fixture << file.rdbuf();
-
-  const auto& ops = tee().canvas().recording().ops();
-  std::size_t last_fill = 0;
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind == headless::DrawOp::Kind::kFill) last_fill = i;
-  }
-  std::string drawn = "header " + headless::GbkToUtf8(GbkFromWide(Header())) + "\n";
-  for (std::size_t i = last_fill; i < ops.size(); ++i) drawn += headless::PrintOp(ops[i]) + "\n";
-  const auto want = Lines(fixture.str());
-  const auto got = Lines(drawn);
-  for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-    EXPECT_EQ(i < got.size() ? got[i] : "(nothing)", i < want.size() ? want[i] : "(nothing)")
-        << "line " << i + 1;
-  }
+  test_support::ExpectFixture(std::string(WNL_APP_FIXTURES) + "/2022-12.txt",
+                              test_support::MonthAsDrawn(GbkFromWide(Header()), tee().canvas().recording().ops()));
 }
 
 // The pixels of the image: today on cyan, weekends red, weekdays black, the watermark.

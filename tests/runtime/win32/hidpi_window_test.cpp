@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
-#include "app/window_definition.h"
+#include "app/calendar_assets.h"
+#include "app/month_grid.h"
+#include "app/calendar_window.h"
 #include "calendar_window_fixture.h"
 #include "runtime/clock.h"
-#include "runtime/headless/gbk_to_utf8.h"
+#include "runtime/encoding/gbk.h"
 #include "runtime/runtime.h"
 #include "runtime/win32/dpi_scale.h"
 #include "runtime/win32/message_loop.h"
 #include "runtime/win32/wide_text.h"
+#include "tests/support/fixtures.h"
 
 namespace runtime::win32 {
 namespace {
@@ -33,8 +35,9 @@ constexpr int kScale = 2;
 RECT NumberCell(int day) {
   const int column = (4 + day - 1) % 7;
   const int row = (4 + day - 1) / 7;
-  const int left = 38 + 64 * column - (day < 10 ? 8 : 16);
-  return {left - 2, row * 54 - 2, left + (day < 10 ? 13 : 26) + 2, row * 54 + 27 + 2};
+  const int left = ColumnCentre(column) - DayNumberIndent(day);
+  const int top = row * RowHeight(5);
+  return {left - 2, top - 2, left + (day < 10 ? 13 : 26) + 2, top + 27 + 2};
 }
 RECT Scaled(const RECT& r) { return {r.left * kScale, r.top * kScale, r.right * kScale, r.bottom * kScale}; }
 
@@ -213,13 +216,9 @@ TEST_F(Win32HiDpiWindow, KeepsItsLayoutInLogicalPixels) {
 // The calendar's own coordinates and measures stay logical: the month it draws at 200 %
 // is, operation for operation, the one of the shared fixture.
 TEST_F(Win32HiDpiWindow, DrawsTheMonthOfTheSharedFixture) {
-  std::ifstream file(std::string(WNL_APP_FIXTURES) + "/2022-12.txt", std::ios::binary);
-  ASSERT_TRUE(file);
-  std::stringstream fixture;
-  fixture << file.rdbuf();
-  std::string drawn = "header " + headless::GbkToUtf8(GbkFromWide(WindowText(Control(标签4)))) + "\n";
-  for (const headless::DrawOp& op : MonthShown()) drawn += headless::PrintOp(op) + "\n";
-  EXPECT_EQ(drawn, fixture.str());
+  test_support::ExpectFixture(std::string(WNL_APP_FIXTURES) + "/2022-12.txt",
+                              test_support::MonthAsDrawn(GbkFromWide(WindowText(Control(标签4))),
+                                                         tee().canvas().recording().ops()));
 }
 
 // Each day number has twice the extent at twice the offset of the same number drawn at

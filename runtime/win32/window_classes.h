@@ -17,8 +17,9 @@ inline constexpr wchar_t kShapeBoxClass[] = L"WnlShapeBox";
 inline constexpr wchar_t kLabelClass[] = L"WnlLabel";
 inline constexpr wchar_t kCanvasClass[] = L"WnlCanvas";
 
-// What a panel paints, handed over as its creation parameter; it outlives the panel.
-struct PanelLook {
+// What a window of these classes paints, handed over as its creation parameter; it
+// outlives the window.
+struct WindowLook {
   COLORREF text = 0;
   COLORREF background = 0xFFFFFF;
   HFONT font = nullptr;
@@ -27,8 +28,8 @@ struct PanelLook {
   const GdiSurface* image = nullptr;  // a canvas's
 };
 
-// Registers the panel classes and, with `top_level_proc`, the top-level class. Safe to
-// call again.
+// Registers the shape box, label and canvas classes and, with `top_level_proc`, the
+// top-level class. Safe to call again.
 void RegisterWindowClasses(HINSTANCE instance, WNDPROC top_level_proc);
 
 }  // namespace runtime::win32

@@ -1,4 +1,4 @@
-#include "app/assets.h"
+#include "app/calendar_assets.h"
 
 #include "embedded/wnl_sound_track.h"
 #include "embedded/wnl_window_icon.h"

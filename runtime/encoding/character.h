@@ -1,11 +1,10 @@
-// One character between GBK (code page 936) and UTF-8, the two encodings that meet at
-// this backend's edge: the program's texts and the terminal's.
+// One character between GBK and UTF-8, the one step that needs the platform's tables.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace runtime::headless {
+namespace runtime::encoding {
 
 enum class Encoding { kGbk, kUtf8 };
 
@@ -13,4 +12,4 @@ enum class Encoding { kGbk, kUtf8 };
 // False, appending nothing, when `in` is no character of `from` or `to` lacks it.
 bool ConvertCharacter(std::string_view in, Encoding from, Encoding to, std::string& out);
 
-}  // namespace runtime::headless
+}  // namespace runtime::encoding

@@ -1,6 +1,8 @@
-#include "app/window_definition.h"
+#include "app/calendar_window.h"
 
 #include "app/handlers.h"
+#include "app/month_grid.h"
+#include "app/palette.h"
 
 namespace app {
 namespace {
@@ -12,13 +14,6 @@ using runtime::ControlKind;
 using runtime::EventBinding;
 using runtime::FontSpec;
 
-constexpr runtime::Colour kNavy = 0x800000;
-constexpr runtime::Colour kWhite = 0xFFFFFF;
-constexpr runtime::Colour kBlack = 0x000000;
-constexpr runtime::Colour kRed = 0x0000FF;
-constexpr runtime::Colour kYellow = 0x00FFFF;
-constexpr runtime::Colour kLightGrey = 0xDCDCDC;
-
 constexpr FontSpec kSong14 = {"宋体", 14, 400};
 constexpr FontSpec kArial16 = {"Arial", 16, 400};
 constexpr FontSpec kInterface = {};
@@ -27,8 +22,8 @@ constexpr EventBinding kWindowEvents[] = {{runtime::kEventCreated, OnWindowCreat
 constexpr EventBinding kYearEvents[] = {{runtime::kEventTextChanged, OnYearTextChanged}};
 constexpr EventBinding kMonthEvents[] = {{runtime::kEventTextChanged, OnMonthTextChanged}};
 
-// A caption on the navy band, white and left-aligned.
-constexpr ControlDefinition BandLabel(const char* name, std::int32_t number, std::int32_t left,
+// A caption on the navy shape box, white and left-aligned.
+constexpr ControlDefinition NavyBoxLabel(const char* name, std::int32_t number, std::int32_t left,
                                       std::int32_t width, const char* text) {
   return {.name = name, .kind = ControlKind::kLabel, .number = number, .container = 外形框1,
           .left = left, .top = 0, .width = width, .height = 24, .text = text,
@@ -50,7 +45,7 @@ constexpr ControlDefinition EditBox(const char* name, std::int32_t number, std::
 constexpr ControlDefinition Weekday(const char* name, std::int32_t number, std::int32_t column,
                                     const char* text) {
   return {.name = name, .kind = ControlKind::kLabel, .number = number, .container = 外形框2,
-          .left = 64 * column, .top = 0, .width = 56, .height = 24, .text = text,
+          .left = kColumnPitch * column, .top = 0, .width = 56, .height = 24, .text = text,
           .text_colour = column == 0 || column == 6 ? kRed : kBlack, .background = kLightGrey,
           .font = kInterface, .horizontal = Alignment::kCentre, .vertical = Alignment::kCentre};
 }
@@ -58,11 +53,11 @@ constexpr ControlDefinition Weekday(const char* name, std::int32_t number, std::
 constexpr ControlDefinition kControls[] = {
     {.name = "外形框1", .kind = ControlKind::kShapeBox, .number = 外形框1, .left = 8, .top = 4,
      .width = 440, .height = 24, .background = kNavy},
-    BandLabel("标签1", 标签1, 8, 32, "公历"),
+    NavyBoxLabel("标签1", 标签1, 8, 32, "公历"),
     EditBox("编辑框1", 编辑框1, 40, 48, {1902, 2047}, kYearEvents),
-    BandLabel("标签2", 标签2, 108, 12, "年"),
+    NavyBoxLabel("标签2", 标签2, 108, 12, "年"),
     EditBox("编辑框2", 编辑框2, 132, 24, {1, 12}, kMonthEvents),
-    BandLabel("标签3", 标签3, 176, 12, "月"),
+    NavyBoxLabel("标签3", 标签3, 176, 12, "月"),
     {.name = "标签4", .kind = ControlKind::kLabel, .number = 标签4, .container = 外形框1,
      .left = 200, .top = 1, .width = 232, .height = 22, .text = "", .text_colour = kYellow,
      .background = kNavy, .font = kSong14, .horizontal = Alignment::kCentre,

@@ -1,16 +1,24 @@
-// The Windows backend with a recording in between: every canvas operation goes to the
-// real GDI image and is also recorded as the headless surface prints it, and every
-// caption the window shows is counted. The native windows stay the Win32 backend's own.
+// A real backend with a recording in between: every canvas operation goes to the
+// backend's own image and is also recorded as the headless surface prints it, and every
+// caption the window shows is counted. The native windows stay the real backend's own,
+// so a backend's test can hold what it drew to the shared month fixtures.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "runtime/backend.h"
 #include "runtime/headless/recording_surface.h"
-#include "runtime/win32/win32_backend.h"
-#include "runtime/win32/win32_window_host.h"
+#include "runtime/window.h"
 
-namespace runtime::win32 {
+namespace test_support {
+
+using runtime::Colour;
+using runtime::ControlState;
+using runtime::Font;
+using runtime::Surface;
+using runtime::Text;
+using runtime::TextExtent;
 
 class TeeSurface final : public Surface {
  public:
@@ -26,18 +34,18 @@ class TeeSurface final : public Surface {
     real_.DrawText(x, y, text, font, colour, background);
     recording_.DrawText(x, y, text, font, colour, background);
   }
-  // The layout sees GDI's own measures.
+  // The layout sees the real backend's own measures.
   TextExtent MeasureText(const Text& text, const Font& font) override { return real_.MeasureText(text, font); }
   std::int32_t VerticalDpi() const override { return real_.VerticalDpi(); }
 
-  headless::RecordingSurface& recording() { return recording_; }
+  runtime::headless::RecordingSurface& recording() { return recording_; }
 
  private:
   Surface& real_;
-  headless::RecordingSurface recording_;
+  runtime::headless::RecordingSurface recording_;
 };
 
-class TeeHost final : public WindowHost {
+class TeeHost final : public runtime::WindowHost {
  public:
   explicit TeeHost(std::unique_ptr<WindowHost> real) : real_(std::move(real)) {}
 
@@ -58,7 +66,7 @@ class TeeHost final : public WindowHost {
   void ScrollIntoView(const ControlState& edit_box) override { real_->ScrollIntoView(edit_box); }
   void Focus(const ControlState& control) override { real_->Focus(control); }
 
-  Win32WindowHost& native() { return static_cast<Win32WindowHost&>(*real_); }
+  WindowHost& real() { return *real_; }
   TeeSurface& canvas() { return *surfaces_.front(); }
 
   std::vector<std::int32_t> captions;  // the label of each caption shown, in order
@@ -68,21 +76,24 @@ class TeeHost final : public WindowHost {
   std::vector<std::unique_ptr<TeeSurface>> surfaces_;
 };
 
-class RecordingWin32Backend final : public Backend {
+// Puts a TeeHost between every window and `real`, which outlives this backend.
+class RecordingBackend : public runtime::Backend {
  public:
-  std::unique_ptr<WindowHost> CreateWindowHost(Window& window) override {
-    std::unique_ptr<WindowHost> real = real_.CreateWindowHost(window);
-    if (real == nullptr) return nullptr;
-    return std::make_unique<TeeHost>(std::move(real));
+  explicit RecordingBackend(runtime::Backend& real) : real_(real) {}
+
+  std::unique_ptr<runtime::WindowHost> CreateWindowHost(runtime::Window& window) override {
+    std::unique_ptr<runtime::WindowHost> host = real_.CreateWindowHost(window);
+    if (host == nullptr) return nullptr;
+    return std::make_unique<TeeHost>(std::move(host));
   }
   void RunEventLoop() override { real_.RunEventLoop(); }
   void QuitEventLoop() override { real_.QuitEventLoop(); }
   void ShowFatalError(const Text& title, const Text& text) override { real_.ShowFatalError(title, text); }
 
  private:
-  Win32Backend real_;
+  runtime::Backend& real_;
 };
 
-inline TeeHost& TeeHostOf(Window& window) { return static_cast<TeeHost&>(window.host()); }
+inline TeeHost& TeeHostOf(runtime::Window& window) { return static_cast<TeeHost&>(window.host()); }
 
-}  // namespace runtime::win32
+}  // namespace test_support

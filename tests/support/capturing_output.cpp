@@ -1,4 +1,4 @@
-#include "runtime/sound/capturing_output.h"
+#include "tests/support/capturing_output.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 
 namespace runtime::qt {
 
-class PanelWidget final : public QWidget {
+class ShapeBoxWidget final : public QWidget {
  public:
-  PanelWidget(QWidget* parent, Colour background);
+  ShapeBoxWidget(QWidget* parent, Colour background);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,7 +7,7 @@
 
 namespace runtime::qt {
 
-inline QColor QtColour(Colour colour) {
+inline QColor ToQColor(Colour colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
 }

@@ -1,4 +1,4 @@
-#include "runtime/win32/panels.h"
+#include "runtime/win32/window_classes.h"
 
 #include <string>
 
@@ -7,21 +7,21 @@
 namespace runtime::win32 {
 namespace {
 
-const PanelLook* LookOf(HWND panel) {
-  return reinterpret_cast<const PanelLook*>(GetWindowLongPtrW(panel, GWLP_USERDATA));
+const WindowLook* LookOf(HWND window) {
+  return reinterpret_cast<const WindowLook*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool KeepLook(HWND panel, UINT message, LPARAM lparam) {
+bool KeepLook(HWND window, UINT message, LPARAM lparam) {
   if (message != WM_NCCREATE) return false;
   const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-  SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   return true;
 }
 
-void FillWithLook(HWND panel, HDC dc) {
+void FillWithLook(HWND window, HDC dc) {
   RECT area;
-  GetClientRect(panel, &area);
-  if (const PanelLook* look = LookOf(panel); look != nullptr && look->brush != nullptr) {
+  GetClientRect(window, &area);
+  if (const WindowLook* look = LookOf(window); look != nullptr && look->brush != nullptr) {
     FillRect(dc, &area, look->brush);
   }
 }
@@ -47,7 +47,7 @@ void PaintLabel(HWND label) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(label, &paint);
   FillWithLook(label, dc);
-  if (const PanelLook* look = LookOf(label)) {
+  if (const WindowLook* look = LookOf(label)) {
     const int length = GetWindowTextLengthW(label);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(label, caption.data(), length + 1);
@@ -76,7 +76,7 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wparam, LPARAM lpara
       return result;
     }
     case WM_GETFONT: {
-      const PanelLook* look = LookOf(label);
+      const WindowLook* look = LookOf(label);
       return reinterpret_cast<LRESULT>(look != nullptr ? look->font : nullptr);
     }
     default:
@@ -93,7 +93,7 @@ LRESULT CALLBACK CanvasProc(HWND canvas, UINT message, WPARAM wparam, LPARAM lpa
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(canvas, &paint);
-      if (const PanelLook* look = LookOf(canvas); look != nullptr && look->image != nullptr) {
+      if (const WindowLook* look = LookOf(canvas); look != nullptr && look->image != nullptr) {
         look->image->CopyTo(dc, 0, 0);
       }
       EndPaint(canvas, &paint);
