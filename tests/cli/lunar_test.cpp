@@ -9,7 +9,7 @@
 namespace cli_test {
 namespace {
 
-TEST(Lunar, OneDayInWords) {
+TEST(Lunar, OneDayInWordsFromTheTableOrComputed) {
   const struct {
     std::string day, line;
   } cases[] = {
@@ -22,19 +22,8 @@ TEST(Lunar, OneDayInWords) {
       {"2010-02-14", U8(u8"2010-02-14  庚寅年 正月初一          春节\n")},
       {"1901-02-19", U8(u8"1901-02-19  辛丑年 正月初一    雨水  春节\n")},
       {"2048-12-31", U8(u8"2048-12-31  戊辰年 冬月廿七\n")},
-  };
-  for (const auto& c : cases) {
-    const Outcome run = RunWnl({"lunar", c.day});
-    EXPECT_EQ(run.status, 0) << c.day;
-    EXPECT_EQ(run.out, c.line);
-  }
-  EXPECT_EQ(RunWnl({"lunar", "--today", "2023-03-22"}).out, U8(u8"2023-03-22  癸卯年 闰二月初一\n"));
-}
-
-TEST(Lunar, ComputedDaysSaySoAndUncertainDaysSayWhatElse) {
-  const struct {
-    std::string day, line;
-  } cases[] = {
+      // Outside the table the computed calendar answers, and says so; an uncertain day
+      // says what the other choice would give.
       {"1850-06-15", U8(u8"1850-06-15  庚戌年 五月初六  (computed)\n")},
       {"2100-01-01", U8(u8"2100-01-01  己未年 冬月廿一  (computed)\n")},
       {"1800-01-01", U8(u8"1800-01-01  己未年 腊月初七  (computed)\n")},
@@ -56,6 +45,7 @@ TEST(Lunar, ComputedDaysSaySoAndUncertainDaysSayWhatElse) {
     EXPECT_EQ(run.status, 0) << c.day;
     EXPECT_EQ(run.out, c.line);
   }
+  EXPECT_EQ(RunWnl({"lunar", "--today", "2023-03-22"}).out, U8(u8"2023-03-22  癸卯年 闰二月初一\n"));
 }
 
 TEST(Lunar, DayOutsideTheSpanHasNoAnswer) {
