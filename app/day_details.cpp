@@ -30,10 +30,7 @@ Text MonthStemBranch(std::int32_t year, std::int32_t month, std::int32_t day) {
   if (year < lunar::kFirstTermYear || year > lunar::kLastTermYear) return {};
   const lunar::TermMoment& start =
       lunar::kSolarTermTable[year - lunar::kFirstTermYear][2 * month - 2];
-  const bool begun = day >= start.day;
-  const std::int64_t count = 12LL * year + (begun ? month - 1 : month - 2);
-  constexpr std::int64_t kTigerMonth2024 = 12LL * 2024 + 1;  // 丙寅, cycle number 3
-  return StemBranch(CycleNumber(count - kTigerMonth2024 + 2));
+  return MonthStemBranchOf(year, month, day >= start.day);
 }
 
 Text DayStemBranch(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -106,6 +103,12 @@ Text JoinParts(const Parts& parts, const char* separator) {
 }
 
 }  // namespace
+
+Text MonthStemBranchOf(std::int32_t year, std::int32_t month, bool term_begun) {
+  const std::int64_t count = 12LL * year + (term_begun ? month - 1 : month - 2);
+  constexpr std::int64_t kTigerMonth2024 = 12LL * 2024 + 1;  // 丙寅, cycle number 3
+  return StemBranch(CycleNumber(count - kTigerMonth2024 + 2));
+}
 
 Text TraditionalMonthName(std::int32_t month, bool leap) {
   if (month < 1 || month > 12) return {};

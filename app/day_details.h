@@ -56,6 +56,10 @@ struct DayDetails {
 DayDetails DescribeDay(std::int32_t year, std::int32_t month, std::int32_t day);
 DayDetails DescribeDay(runtime::DateValue date);
 
+// The stem-branch month of a day of Gregorian `month` in `year`, which begins on the day
+// of term 2 × month − 1 (小寒, 立春, 惊蛰, …): `term_begun` says whether that day has come.
+runtime::Text MonthStemBranchOf(std::int32_t year, std::int32_t month, bool term_begun);
+
 // 正月 .. 十月, 冬月, 腊月, with 闰 in front of a leap month; empty outside 1..12.
 runtime::Text TraditionalMonthName(std::int32_t month, bool leap);
 

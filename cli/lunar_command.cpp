@@ -1,11 +1,11 @@
 #include <charconv>
 
 #include "cli/arguments.h"
+#include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
 #include "cli/spans.h"
 #include "cli/terminal.h"
-#include "lunar/entry_points.h"
 
 namespace cli {
 namespace {
@@ -19,12 +19,13 @@ void AppendNumber(std::string& out, std::int32_t value) {
 // YYYY-MM-DD<TAB>YEAR<TAB>MONTH<TAB>DAY<TAB>LEAP, or YYYY-MM-DD<TAB>none.
 void AppendTsvLine(std::string& out, const CivilDay& day) {
   AppendDay(out, day);
-  std::int32_t year = 0, month = 0, lunar_day = 0, leap = 0;
-  if (!lunar::GetLunarDate(DateValueOf(day), year, month, lunar_day, leap)) {
+  const LunarAnswer answer = LunarDateOf(day, false);
+  if (answer.source == Source::kNone) {
     out += "\tnone\n";
     return;
   }
-  for (const std::int32_t value : {year, month, lunar_day, leap}) {
+  const app::LunarDate& d = answer.date;
+  for (const std::int32_t value : {d.year, d.month, d.day, d.leap}) {
     out.push_back('\t');
     AppendNumber(out, value);
   }
@@ -62,11 +63,12 @@ int LunarCommand(const Argument& from_text, const Argument& to_text, bool tsv, b
 
   const bool colour = !tsv && !json && ColourWanted(stdout);
   if (!tsv && !json && !to_text) {
-    if (!InLunarSpan(*from)) {
+    const LunarDay lunar = DescribeDay(*from);
+    if (lunar.source == Source::kNone) {
       Complain(FormatDay(*from) + " has no lunar date: " + LunarSpanText());
       return kNoAnswer;
     }
-    Write(stdout, LunarLine(*from, DescribeDay(*from), colour));
+    Write(stdout, LunarLine(*from, lunar, colour));
     return kSuccess;
   }
 

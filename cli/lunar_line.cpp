@@ -10,6 +10,8 @@
 #include "app/header_line.h"
 #include "cli/terminal.h"
 #include "lunar/entry_points.h"
+#include "lunar/sky_calendar.h"
+#include "lunar/solar_terms.h"
 #include "runtime/encoding/gbk.h"
 #include "runtime/library_texts.h"
 #include "runtime/numbers.h"
@@ -31,10 +33,61 @@ nlohmann::ordered_json TextOrNull(const Text& text) {
   return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(GbkToUtf8(text));
 }
 
+// What the table's days do not have, from the computed calendar: the lunar date and its
+// names, the term that begins that day, and the stem-branch month where the term table
+// has no year.
+void FillComputed(const CivilDay& day, const LunarAnswer& answer, LunarDay& lunar) {
+  app::DayDetails& d = lunar.details;
+  const app::LunarDate& l = answer.date;
+  d.lunar_known = true;
+  d.lunar = l;
+  d.lunar_month_name = app::TraditionalMonthName(l.month, l.leap != 0);
+  d.lunar_day_name = app::TraditionalDayName(l.day);
+  d.year_stem_branch =
+      AdoptLibraryText(lunar::GetStemBranch(TruncateToInt(Remainder(l.year - 4, 60) + 1)));
+  d.zodiac = AdoptLibraryText(lunar::GetZodiac(l.year));
+  d.term.clear();
+  d.term_hour = d.term_minute = d.term_second = 0;
+  if (answer.term != 0) {
+    char name[8];
+    lunar::SolarTermName(answer.term, name);
+    d.term = Text(name);
+    d.term_hour = answer.term_utc8.hour;
+    d.term_minute = answer.term_utc8.minute;
+    d.term_second = answer.term_utc8.second;
+    lunar.term_day = answer.term_utc8.day;
+  }
+  if (d.month_stem_branch.empty()) {
+    std::int64_t ut = 0;
+    lunar::SkyDay start;
+    if (lunar::SkyTerm(day.year, 2 * day.month - 1, ut, start)) {
+      d.month_stem_branch = app::MonthStemBranchOf(
+          day.year, day.month, lunar::SkyDayNumber(day.year, day.month, day.day) >= start.day);
+    }
+  }
+  d.festival.clear();
+  d.festivals.clear();
+}
+
+std::string Notes(const LunarDay& lunar) {
+  std::string notes;
+  if (lunar.source == Source::kComputed) notes += "  (computed)";
+  if (!lunar.uncertain.empty()) notes += "  (" + lunar.uncertain + ")";
+  return notes + "\n";
+}
+
 }  // namespace
 
-app::DayDetails DescribeDay(const CivilDay& day) {
-  return app::DescribeDay(day.year, day.month, day.day);
+LunarDay DescribeDay(const CivilDay& day) {
+  LunarDay lunar;
+  lunar.details = app::DescribeDay(day.year, day.month, day.day);
+  lunar.term_day = day;
+  const LunarAnswer answer = LunarDateOf(day);
+  lunar.source = answer.source;
+  lunar.uncertain = answer.uncertain;
+  lunar.doubts = answer.doubts;
+  if (answer.source == Source::kComputed) FillComputed(day, answer, lunar);
+  return lunar;
 }
 
 Text LunarDateWords(const app::DayDetails& details) {
@@ -42,12 +95,13 @@ Text LunarDateWords(const app::DayDetails& details) {
                    details.lunar_day_name);
 }
 
-std::string LunarLine(const CivilDay& day, const app::DayDetails& details, bool colour) {
+std::string LunarLine(const CivilDay& day, const LunarDay& lunar, bool colour) {
+  const app::DayDetails& details = lunar.details;
   std::string line = FormatDay(day) + "  ";
   if (!details.lunar_known) return line + "none\n";
   const std::string words = GbkToUtf8(LunarDateWords(details));
   line += words;
-  if (details.term.empty() && details.festival.empty()) return line + "\n";
+  if (details.term.empty() && details.festival.empty()) return line + Notes(lunar);
 
   // Terms and festivals stand in columns of their own down a range of days.
   line.append(static_cast<std::size_t>(std::max(0, kWordsColumns - DisplayWidth(words))), ' ');
@@ -57,13 +111,14 @@ std::string LunarLine(const CivilDay& day, const app::DayDetails& details, bool 
   } else {
     line += Paint(GbkToUtf8(details.term), app::kTermColour, kTransparent, colour);
   }
-  if (details.festival.empty()) return line + "\n";
+  if (details.festival.empty()) return line + Notes(lunar);
   line += "  " + Paint(FestivalName(details.festival), app::FestivalColour(details.festival),
                        kTransparent, colour);
-  return line + "\n";
+  return line + Notes(lunar);
 }
 
-std::string LunarJson(const CivilDay& day, const app::DayDetails& d) {
+std::string LunarJson(const CivilDay& day, const LunarDay& lunar) {
+  const app::DayDetails& d = lunar.details;
   nlohmann::ordered_json j;
   j["date"] = FormatDay(day);
   j["weekday"] = d.weekday - 1;
@@ -87,7 +142,7 @@ std::string LunarJson(const CivilDay& day, const app::DayDetails& d) {
     j["term"] = nullptr;
   } else {
     char moment[40];
-    std::snprintf(moment, sizeof moment, "%sT%02d:%02d:%02d+08:00", FormatDay(day).c_str(),
+    std::snprintf(moment, sizeof moment, "%sT%02d:%02d:%02d+08:00", FormatDay(lunar.term_day).c_str(),
                   d.term_hour, d.term_minute, d.term_second);
     j["term"] = {{"name", GbkToUtf8(d.term)}, {"moment", moment}};
   }
@@ -98,6 +153,19 @@ std::string LunarJson(const CivilDay& day, const app::DayDetails& d) {
     festivals.push_back({{"name", FestivalName(festival)}, {"category", festival[0] - '0'}});
   }
   j["festivals"] = std::move(festivals);
+  j["source"] = lunar.source == Source::kNone ? nlohmann::ordered_json()
+                                              : nlohmann::ordered_json(SourceName(lunar.source));
+  if (lunar.doubts.empty()) {
+    j["uncertain"] = nullptr;
+  } else {
+    nlohmann::ordered_json doubts = nlohmann::ordered_json::array();
+    for (const Doubt& doubt : lunar.doubts) {
+      doubts.push_back({{"concerns", doubt.concerns},
+                        {"day", FormatDay(doubt.day)},
+                        {"other_day", FormatDay(doubt.other_day)}});
+    }
+    j["uncertain"] = std::move(doubts);
+  }
   // GbkToUtf8 gives well-formed UTF-8 already; replacing is the last guard.
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -117,8 +117,12 @@ int main(int argc, char** argv) {
                 u8"traditional names, 正月 to 十月, 冬月 and 腊月. A day may be written 2023-01-05,\n"
                 u8"2023-1-5, 2023/1/5, 2023.1.5, 2023年1月5日 or 20230105, in full-width digits\n"
                 u8"too. A day that does not exist, or outside 0100-01-01..9999-12-31, has\n"
-                u8"status 1. The lunar calendar runs from 1901-02-19 to 2048-12-31: a single\n"
-                u8"day outside it has status 1, days of a range outside it read 'none'.\n"
+                u8"status 1. The lunar calendar runs from 1800-01-01 to 2400-12-31: a single\n"
+                u8"day outside it has status 1, days of a range outside it read 'none'. The\n"
+                u8"table answers 1901-02-19 to 2048-12-31; other days are computed from the\n"
+                u8"new moons and solar terms, have no festivals and end in '(computed)'. A\n"
+                u8"day whose new moon or term lies too near midnight to be sure ends in\n"
+                u8"'(uncertain: ...)', saying what the other day would give.\n"
                 u8"With --json, each day's object holds: date; weekday (0 Sunday .. 6\n"
                 u8"Saturday) and weekday_name; lunar (year, month, day, leap, year_name,\n"
                 u8"month_name, day_name; null outside the lunar calendar); stem_branch (year,\n"
@@ -126,7 +130,10 @@ int main(int argc, char** argv) {
                 u8"寅); zodiac; term (name and moment, UTC+8, or null); festival (the one the\n"
                 u8"month view shows where no term begins, or null); festivals (every one of\n"
                 u8"the day, each with its name and category: 1 public holiday, 2 Gregorian\n"
-                u8"day, 3 lunar day; 除夕 included).\n"
+                u8"day, 3 lunar day; 除夕 included); source ('table' or 'computed', null\n"
+                u8"outside the lunar calendar); uncertain (null, or a list of what is in\n"
+                u8"doubt: concerns 'month_start', 'next_month_start' or 'term', the day given\n"
+                u8"and the other_day the other choice would give).\n"
                 u8"Examples: wnl lunar 2023-03-20 2023-03-25;  wnl lunar --json 2024年5月12日"));
 
   CLI::App* solar = app.add_subcommand("solar", "The Gregorian day of a lunar date");
@@ -152,12 +159,15 @@ int main(int argc, char** argv) {
   CLI::App* terms = app.add_subcommand("terms", "The 24 solar terms of a year");
   bool terms_tsv = false;
   Positional terms_year;
-  AddPositional(*terms, terms_year, "YEAR", "Gregorian year, 1880-2079 (default: this year)");
+  AddPositional(*terms, terms_year, "YEAR", "Gregorian year, 1800-2400 (default: this year)");
   terms->add_flag("--tsv", terms_tsv, Utf8(u8"Lines K TAB NAME TAB MM-DD HH:MM:SS, K = 1 for 小寒"));
   AddToday(*terms, today);
   Describe(*terms,
-           Utf8(u8"The moment at which each term begins, UTC+8 to the second, in term order\n"
-                u8"from 小寒 to 冬至. Other years have status 1.\n"
+           Utf8(u8"The moment at which each term begins, to the second, in term order from\n"
+                u8"小寒 to 冬至, in the civil time that decides its day: UTC+8, or Beijing's\n"
+                u8"local mean time (+07:45:40) before 1929; --tsv keeps UTC+8 throughout. The\n"
+                u8"table answers 1880 to 2079; the other years of 1800 to 2400 are computed\n"
+                u8"and marked '(computed)'. Years outside have status 1.\n"
                 u8"Example: wnl terms 2024"));
 
   CLI::App* render = app.add_subcommand("render", "A picture of the window showing a month");

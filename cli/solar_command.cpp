@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/lunar_line.h"
 #include "cli/spans.h"
 #include "cli/terminal.h"
-#include "lunar/conversion.h"
-#include "lunar/entry_points.h"
+#include "lunar/sky_calendar.h"
 
 namespace cli {
 namespace {
@@ -19,17 +19,18 @@ struct LunarRequest {
   bool leap = false;
 };
 
-// The library takes its numbers as unsigned 16 bits; anything wider would wrap round to
-// some other date, so it has no Gregorian day here.
 std::optional<CivilDay> SolarDayOf(const LunarRequest& r) {
-  const auto fits = [](std::int64_t v) { return v >= 0 && v <= 0xFFFF; };
-  if (!fits(r.year) || !fits(r.month) || !fits(r.day)) return std::nullopt;
-  std::uint16_t year = 0, month = 0, day = 0;
-  if (!lunar::LunarToSolar(static_cast<std::uint16_t>(r.year), static_cast<std::uint16_t>(r.month),
-                           static_cast<std::uint16_t>(r.day), r.leap ? 1 : 0, year, month, day)) {
-    return std::nullopt;
-  }
-  return CivilDay{year, month, day};
+  return cli::SolarDayOf(r.year, r.month, r.day, r.leap);
+}
+
+// Whether the computed calendar has that month, with that day in it, whether or not the
+// day itself falls inside the span.
+bool MonthHasDay(const LunarRequest& r) {
+  lunar::SkyMonth month;
+  return r.month >= 1 && r.month <= 12 && r.day >= 1 &&
+         lunar::SkyFindMonth(static_cast<std::int32_t>(r.year), static_cast<std::int32_t>(r.month),
+                             r.leap, month) &&
+         r.day <= month.days;
 }
 
 // "YEAR MONTH DAY LEAP", separated by spaces or tabs, LEAP 0 or 1; anything else is none.
@@ -111,7 +112,7 @@ int SolarCommand(const Argument& year_text, const Argument& month_text, const Ar
   const auto day = WholeArgument("DAY", *day_text);
   if (!year || !month || !day) return kUsageError;
 
-  if (*year < kFirstLunarDay.year || *year > kLastLunarDay.year) {
+  if (*year < kFirstLunarYear || *year > kLastLunarYear) {
     Complain("YEAR " + Quoted(*year_text) + " lies outside the span: " + LunarSpanText());
     return kNoAnswer;
   }
@@ -120,27 +121,22 @@ int SolarCommand(const Argument& year_text, const Argument& month_text, const Ar
   // a date that does not exist, as is anything that does not convert back to itself.
   const LunarRequest request{*year, *month, *day, leap};
   const std::optional<CivilDay> solar = SolarDayOf(request);
-  // A date of the year table whose Gregorian day lies past the span's last day.
-  const bool after_span =
-      solar ? !InLunarSpan(*solar)
-            : *month >= 1 && *month <= 12 && *day >= 1 &&
-                  *day <= lunar::GetLunarMonthDays(static_cast<std::int32_t>(*year),
-                                                   static_cast<std::int32_t>(*month), leap ? 1 : 0);
-  if (after_span) {
+  if (!solar && (*year == kFirstLunarYear || *year == kLastLunarYear) && MonthHasDay(request)) {
+    // A date of lunar 1799 before the span's first day, or of lunar 2400 after its last.
     Complain("lunar year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
              Cut(*month_text) + ", day " + Cut(*day_text) + " lies outside the span: " +
              LunarSpanText());
     return kNoAnswer;
   }
-  const app::DayDetails details = solar ? DescribeDay(*solar) : app::DayDetails{};
-  const app::LunarDate& found = details.lunar;
-  if (!details.lunar_known || found.year != request.year || found.month != request.month ||
+  const LunarDay lunar = solar ? DescribeDay(*solar) : LunarDay{};
+  const app::LunarDate& found = lunar.details.lunar;
+  if (!lunar.details.lunar_known || found.year != request.year || found.month != request.month ||
       found.day != request.day || (found.leap == 1) != request.leap) {
     Complain("no such lunar date: year " + Cut(*year_text) + (leap ? ", leap month " : ", month ") +
              Cut(*month_text) + ", day " + Cut(*day_text));
     return kNoAnswer;
   }
-  Write(stdout, LunarLine(*solar, details, ColourWanted(stdout)));
+  Write(stdout, LunarLine(*solar, lunar, ColourWanted(stdout)));
   return kSuccess;
 }
 

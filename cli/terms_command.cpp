@@ -2,6 +2,7 @@
 
 #include "app/day_annotation.h"
 #include "cli/arguments.h"
+#include "cli/calendar_source.h"
 #include "cli/commands.h"
 #include "cli/spans.h"
 #include "cli/terminal.h"
@@ -29,7 +30,9 @@ int TermsCommand(const Argument& year_text, bool tsv) {
     }
     year = *value;
   }
-  if (year < kFirstTermYear || year > kLastTermYear) {
+  TermAnswer terms[24];
+  const Source source = TermsOfYear(year, terms);
+  if (source == Source::kNone) {
     Complain((year_text ? "YEAR " + Quoted(*year_text) : "this year") + " lies outside the span: " +
              TermSpanText());
     return kNoAnswer;
@@ -38,19 +41,30 @@ int TermsCommand(const Argument& year_text, bool tsv) {
   const bool colour = !tsv && ColourWanted(stdout);
   std::string out;
   for (std::int32_t k = 1; k <= 24; ++k) {
-    const lunar::TermMoment& m = lunar::kSolarTermTable[year - lunar::kFirstTermYear][k - 1];
+    const TermAnswer& t = terms[k - 1];
     char line[96];
     if (tsv) {
+      // The table's clock, UTC+8, in every year.
       std::snprintf(line, sizeof line, "%d\t%s\t%02d-%02d %02d:%02d:%02d\n", k, TermName(k).c_str(),
-                    m.month, m.day, m.hour, m.minute, m.second);
+                    t.utc8_day.month, t.utc8_day.day, t.utc8_hour, t.utc8_minute, t.utc8_second);
       out += line;
-    } else {
-      std::snprintf(line, sizeof line, "  %04d-%02d-%02d %02d:%02d:%02d +08:00\n",
-                    static_cast<int>(year), m.month, m.day, m.hour, m.minute, m.second);
-      char number[8];
-      std::snprintf(number, sizeof number, "%2d  ", k);
-      out += number + Paint(TermName(k), app::kTermColour, runtime::kTransparent, colour) + line;
+      continue;
     }
+    // The civil time that decides the day: UTC+8, or Beijing mean time before 1929.
+    const int offset_minutes = t.offset / 60;
+    std::snprintf(line, sizeof line, "  %04d-%02d-%02d %02d:%02d:%02d +%02d:%02d", t.day.year,
+                  t.day.month, t.day.day, t.hour, t.minute, t.second, offset_minutes / 60,
+                  offset_minutes % 60);
+    std::string rest = line;
+    if (t.offset % 60 != 0) {
+      std::snprintf(line, sizeof line, ":%02d", t.offset % 60);
+      rest += line;
+    }
+    if (source == Source::kComputed) rest += "  (computed)";
+    if (!t.uncertain.empty()) rest += "  (" + t.uncertain + ")";
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d  ", k);
+    out += number + Paint(TermName(k), app::kTermColour, runtime::kTransparent, colour) + rest + "\n";
   }
   Write(stdout, out);
   return kSuccess;

@@ -47,6 +47,13 @@ void BM_LunarTsvWholeSpan(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarTsvWholeSpan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// 219,511 lines: every day from 1800-01-01 to 2400-12-31, the table's days and the
+// computed calendar's around them (no astronomy at run time, only the stored moments).
+void BM_LunarTsvWidenedSpan(benchmark::State& state) {
+  RunWnl(state, {"lunar", "--tsv", "1800-01-01", "2400-12-31"});
+}
+BENCHMARK(BM_LunarTsvWidenedSpan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The window's start-up (three redraws) and the redraws of the two box writes.
 void BM_MonthJson(benchmark::State& state) {
   RunWnl(state, {"month", "--json", "2022", "12", "--today", "2022-12-15"});

@@ -1,4 +1,5 @@
-// wnl lunar: one day in words, a range, and the exact TSV over the whole lunar span.
+// wnl lunar: one day in words, a range, and the exact TSV over the whole lunar span: the
+// fixed table's days as they were, the computed calendar's days around them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@
 namespace cli_test {
 namespace {
 
-TEST(Lunar, OneDayInWords) {
+TEST(Lunar, OneDayInWordsFromTheTableOrComputed) {
   const struct {
     std::string day, line;
   } cases[] = {
@@ -21,6 +22,23 @@ TEST(Lunar, OneDayInWords) {
       {"2010-02-14", U8(u8"2010-02-14  庚寅年 正月初一          春节\n")},
       {"1901-02-19", U8(u8"1901-02-19  辛丑年 正月初一    雨水  春节\n")},
       {"2048-12-31", U8(u8"2048-12-31  戊辰年 冬月廿七\n")},
+      // Outside the table the computed calendar answers, and says so; an uncertain day
+      // says what the other choice would give.
+      {"1850-06-15", U8(u8"1850-06-15  庚戌年 五月初六  (computed)\n")},
+      {"2100-01-01", U8(u8"2100-01-01  己未年 冬月廿一  (computed)\n")},
+      {"1800-01-01", U8(u8"1800-01-01  己未年 腊月初七  (computed)\n")},
+      {"2400-12-31", U8(u8"2400-12-31  庚申年 冬月十六  (computed)\n")},
+      // A term on a computed day, and the new moon 26 s after midnight in 2057.
+      {"2300-12-22", U8(u8"2300-12-22  庚辰年 冬月十一    冬至  (computed)\n")},
+      {"2057-09-29",
+       U8(u8"2057-09-29  丁丑年 九月初一  (computed)  (uncertain: this month may begin on "
+          u8"2057-09-28 instead of 2057-09-29)\n")},
+      {"2057-09-28",
+       U8(u8"2057-09-28  丁丑年 八月三十  (computed)  (uncertain: the next month may begin on "
+          u8"this day instead of 2057-09-29)\n")},
+      // The table's day, its 冬至 one second after midnight.
+      {"1951-12-23",
+       U8(u8"1951-12-23  辛卯年 冬月廿五    冬至  (uncertain: 冬至 may fall on 1951-12-22)\n")},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl({"lunar", c.day});
@@ -31,21 +49,21 @@ TEST(Lunar, OneDayInWords) {
 }
 
 TEST(Lunar, DayOutsideTheSpanHasNoAnswer) {
-  for (const std::string day : {"1901-02-18", "2049-01-01", "0100-01-01", "9999-12-31"}) {
+  for (const std::string day : {"1799-12-31", "2401-01-01", "0100-01-01", "9999-12-31"}) {
     const Outcome run = RunWnl({"lunar", day});
     EXPECT_EQ(run.status, 1) << day;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "wnl: " + day +
-                           " has no lunar date: the lunar calendar runs from 1901-02-19 to "
-                           "2048-12-31\n");
+                           " has no lunar date: the lunar calendar runs from 1800-01-01 to "
+                           "2400-12-31\n");
   }
 }
 
-TEST(Lunar, RangeInWords) {
+TEST(Lunar, RangeInWordsAcrossTheTablesFirstDay) {
   const Outcome run = RunWnl({"lunar", "1901-02-17", "1901-02-20"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, U8(u8"1901-02-17  none\n"
-                        u8"1901-02-18  none\n"
+  EXPECT_EQ(run.out, U8(u8"1901-02-17  庚子年 腊月廿九  (computed)\n"
+                        u8"1901-02-18  庚子年 腊月三十  (computed)\n"
                         u8"1901-02-19  辛丑年 正月初一    雨水  春节\n"
                         u8"1901-02-20  辛丑年 正月初二          春节\n"));
 }
@@ -53,17 +71,20 @@ TEST(Lunar, RangeInWords) {
 TEST(Lunar, TsvAtTheEdgesOfTheSpan) {
   const Outcome start = RunWnl({"lunar", "--tsv", "1901-02-18", "1901-02-20"});
   EXPECT_EQ(start.status, 0);
-  EXPECT_EQ(start.out, "1901-02-18\tnone\n1901-02-19\t1901\t1\t1\t0\n1901-02-20\t1901\t1\t2\t0\n");
+  EXPECT_EQ(start.out, "1901-02-18\t1900\t12\t30\t0\n1901-02-19\t1901\t1\t1\t0\n1901-02-20\t1901\t1\t2\t0\n");
 
   const Outcome end = RunWnl({"--tsv", "lunar", "2048-12-30", "2049-01-01"});
   EXPECT_EQ(end.status, 2) << "--tsv belongs to the command";
   const Outcome end_ok = RunWnl({"lunar", "2048-12-30", "2049-01-01", "--tsv"});
   EXPECT_EQ(end_ok.status, 0);
-  EXPECT_EQ(end_ok.out, "2048-12-30\t2048\t11\t26\t0\n2048-12-31\t2048\t11\t27\t0\n2049-01-01\tnone\n");
+  EXPECT_EQ(end_ok.out, "2048-12-30\t2048\t11\t26\t0\n2048-12-31\t2048\t11\t27\t0\n2049-01-01\t2048\t11\t28\t0\n");
 
   const Outcome leap = RunWnl({"lunar", "--tsv", "2023-03-21", "2023-03-22"});
   EXPECT_EQ(leap.out, "2023-03-21\t2023\t2\t30\t0\n2023-03-22\t2023\t2\t1\t1\n");
-  EXPECT_EQ(RunWnl({"lunar", "--tsv", "1900-01-01"}).out, "1900-01-01\tnone\n");
+  EXPECT_EQ(RunWnl({"lunar", "--tsv", "1799-12-31", "1800-01-01"}).out,
+            "1799-12-31\tnone\n1800-01-01\t1799\t12\t7\t0\n");
+  EXPECT_EQ(RunWnl({"lunar", "--tsv", "2400-12-31", "2401-01-01"}).out,
+            "2400-12-31\t2400\t11\t16\t0\n2401-01-01\tnone\n");
 }
 
 // Every form the window's date boxes read names the same day, full-width digits too.
@@ -140,7 +161,7 @@ TEST(Lunar, JsonHoldsEverythingTheCalendarKnowsOfADay) {
       "stem_branch": {"year": "癸卯", "month": "丙寅", "day": "戊戌"},
       "zodiac": "兔",
       "term": {"name": "立春", "moment": "2024-02-04T16:27:08+08:00"},
-      "festival": null, "festivals": []})")));
+      "festival": null, "festivals": [], "source": "table", "uncertain": null})")));
   // 除夕 is a festival of the day, though the month view shows no festival on it.
   EXPECT_EQ(days[5]["festival"], nullptr);
   EXPECT_EQ(days[5]["festivals"], nlohmann::json::parse(U8(u8R"([{"name": "除夕", "category": 3}])")));
@@ -159,17 +180,53 @@ TEST(Lunar, JsonHoldsEverythingTheCalendarKnowsOfADay) {
   EXPECT_EQ(leap[0]["lunar"]["month_name"], U8(u8"闰二月"));
   const nlohmann::json outside = nlohmann::json::parse(RunWnl({"lunar", "--json", "1949-10-01"}).out);
   EXPECT_EQ(outside[0]["stem_branch"]["day"], U8(u8"甲子"));
-  const Outcome before = RunWnl({"lunar", "--json", "1901-02-18"});
+  const Outcome before = RunWnl({"lunar", "--json", "1799-12-31"});
   EXPECT_EQ(before.status, 0);
   const nlohmann::json none = nlohmann::json::parse(before.out);
   EXPECT_EQ(none[0]["lunar"], nullptr);
   EXPECT_EQ(none[0]["zodiac"], nullptr);
   EXPECT_EQ(none[0]["stem_branch"]["year"], nullptr);
+  EXPECT_EQ(none[0]["source"], nullptr);
+  EXPECT_EQ(none[0]["uncertain"], nullptr);
 
   EXPECT_EQ(RunWnl({"lunar", "--json", "--tsv", "2024-02-04"}).status, 2);
 }
 
-// 54,008 days, every one with a lunar date, in calendar order.
+// Outside the table the computed calendar fills what it knows, festivals left empty, and
+// says which day a moment near midnight would otherwise give.
+TEST(Lunar, JsonOfComputedAndUncertainDays) {
+  const Outcome run = RunWnl({"lunar", "--json", "2057-09-28", "2057-09-29"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json days = nlohmann::json::parse(run.out);
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[1], nlohmann::json::parse(U8(u8R"({
+      "date": "2057-09-29", "weekday": 6, "weekday_name": "星期六",
+      "lunar": {"year": 2057, "month": 9, "day": 1, "leap": false,
+                "year_name": "丁丑", "month_name": "九月", "day_name": "初一"},
+      "stem_branch": {"year": "丁丑", "month": "己酉", "day": "己丑"},
+      "zodiac": "牛", "term": null, "festival": null, "festivals": [],
+      "source": "computed",
+      "uncertain": [{"concerns": "month_start", "day": "2057-09-29",
+                     "other_day": "2057-09-28"}]})")));
+  EXPECT_EQ(days[0]["uncertain"], nlohmann::json::parse(R"([{"concerns": "next_month_start",
+      "day": "2057-09-29", "other_day": "2057-09-28"}])"));
+
+  // A computed term with its moment; the stem-branch month turns on the computed 节.
+  const nlohmann::json term =
+      nlohmann::json::parse(RunWnl({"lunar", "--json", "2300-12-22"}).out);
+  EXPECT_EQ(term[0]["term"]["name"], U8(u8"冬至"));
+  EXPECT_EQ(term[0]["source"], "computed");
+  EXPECT_EQ(term[0]["lunar"]["month_name"], U8(u8"冬月"));
+  EXPECT_FALSE(term[0]["stem_branch"]["month"].is_null());
+
+  // The table would call 1901-02-18 除夕; the computed day has no festivals.
+  const nlohmann::json eve = nlohmann::json::parse(RunWnl({"lunar", "--json", "1901-02-18"}).out);
+  EXPECT_EQ(eve[0]["lunar"]["day_name"], U8(u8"三十"));
+  EXPECT_EQ(eve[0]["festivals"], nlohmann::json::array());
+  EXPECT_EQ(eve[0]["source"], "computed");
+}
+
+// 54,008 days of the table, every one with a lunar date, in calendar order.
 TEST(Lunar, TsvOverTheWholeSpan) {
   const Outcome run = RunWnl({"lunar", "--tsv", "1901-02-19", "2048-12-31"});
   ASSERT_EQ(run.status, 0);
@@ -182,6 +239,17 @@ TEST(Lunar, TsvOverTheWholeSpan) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     ASSERT_LT(lines[i - 1].substr(0, 10), lines[i].substr(0, 10)) << lines[i];
   }
+}
+
+// 1800-01-01..2400-12-31: 219,511 days, every one answered.
+TEST(Lunar, TsvOverTheWidenedSpan) {
+  const Outcome run = RunWnl({"lunar", "--tsv", "1800-01-01", "2400-12-31"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 219511u);
+  EXPECT_EQ(lines.front(), "1800-01-01\t1799\t12\t7\t0");
+  EXPECT_EQ(lines.back(), "2400-12-31\t2400\t11\t16\t0");
+  EXPECT_EQ(run.out.find("none"), std::string::npos);
 }
 
 }  // namespace

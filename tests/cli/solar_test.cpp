@@ -18,6 +18,9 @@ TEST(Solar, GregorianDayOfALunarDate) {
       {{"solar", "1901", "1", "1"}, U8(u8"1901-02-19  辛丑年 正月初一    雨水  春节\n")},
       {{"solar", "2048", "11", "27"}, U8(u8"2048-12-31  戊辰年 冬月廿七\n")},
       {{"solar", "2022", "12", "1"}, U8(u8"2022-12-23  壬寅年 腊月初一\n")},
+      // Past the table's last day the computed calendar goes on.
+      {{"solar", "2048", "11", "28"}, U8(u8"2049-01-01  戊辰年 冬月廿八  (computed)\n")},
+      {{"solar", "2300", "1", "1"}, U8(u8"2300-01-22  庚辰年 正月初一  (computed)\n")},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl(c.arguments);
@@ -30,7 +33,7 @@ TEST(Solar, GregorianDayOfALunarDate) {
 // numbers would wrap round to other years: neither is the date asked for. Dates of the
 // lunar years the calendar does not reach lie outside its span, and say so.
 TEST(Solar, DateThatDoesNotExistOrLiesOutsideTheSpan) {
-  const std::string kSpan = "lies outside the span: the lunar calendar runs from 1901-02-19 to 2048-12-31";
+  const std::string kSpan = "lies outside the span: the lunar calendar runs from 1800-01-01 to 2400-12-31";
   const std::string huge(100000, '9');
   const struct {
     std::vector<std::string> arguments;
@@ -42,14 +45,16 @@ TEST(Solar, DateThatDoesNotExistOrLiesOutsideTheSpan) {
       {{"solar", "2023", "13", "1"}, "no such lunar date: year 2023, month 13, day 1"},
       {{"solar", "2023", "99999999999999999999", "1"},
        "no such lunar date: year 2023, month 99999999999999999999, day 1"},
-      {{"solar", "1900", "12", "1"}, "YEAR \"1900\" " + kSpan},
-      {{"solar", "2049", "1", "1"}, "YEAR \"2049\" " + kSpan},
+      {{"solar", "1850", "3", "1", "--leap"}, "no such lunar date: year 1850, leap month 3, day 1"},
+      {{"solar", "1798", "12", "1"}, "YEAR \"1798\" " + kSpan},
+      {{"solar", "2401", "1", "1"}, "YEAR \"2401\" " + kSpan},
       {{"solar", "67437", "1", "1"}, "YEAR \"67437\" " + kSpan},
       {{"solar", "--", "-1", "1", "1"}, "YEAR \"-1\" " + kSpan},
       {{"solar", huge, "1", "1"}, "YEAR \"" + huge.substr(0, 40) + U8(u8"…\" ") + kSpan},
-      // In the year table, but after the span's last day.
-      {{"solar", "2048", "11", "28"}, "lunar year 2048, month 11, day 28 " + kSpan},
-      {{"solar", "2048", "12", "1"}, "lunar year 2048, month 12, day 1 " + kSpan},
+      // Lunar dates of the span's first and last years, but outside its days.
+      {{"solar", "1799", "12", "6"}, "lunar year 1799, month 12, day 6 " + kSpan},
+      {{"solar", "2400", "11", "17"}, "lunar year 2400, month 11, day 17 " + kSpan},
+      {{"solar", "2400", "12", "1"}, "lunar year 2400, month 12, day 1 " + kSpan},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl(c.arguments);
@@ -84,8 +89,26 @@ TEST(Solar, TsvAnswersEveryLine) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
-            "2023-03-22\n2023-02-20\n2023-03-21\nnone\n2048-12-31\nnone\n1901-02-19\nnone\n"
+            "2023-03-22\n2023-02-20\n2023-03-21\nnone\n2048-12-31\n2049-01-01\n1901-02-19\n"
+            "1900-01-31\n"
             "2022-03-03\nnone\nnone\nnone\nnone\nnone\nnone\nnone\nnone\n2023-01-22\n");
+}
+
+// Every day of 1800..2400 through lunar --tsv and back through solar --tsv: the table's
+// days and the computed ones, both ways.
+TEST(Solar, RoundTripOverTheWidenedSpan) {
+  const Outcome lunar = RunWnl({"lunar", "--tsv", "1800-01-01", "2400-12-31"});
+  ASSERT_EQ(lunar.status, 0);
+  std::string dates, lunar_dates;
+  for (const std::string& line : Lines(lunar.out)) {
+    const std::size_t tab = line.find('\t');
+    dates += line.substr(0, tab) + "\n";
+    lunar_dates += line.substr(tab + 1) + "\n";
+  }
+  const Outcome solar = RunWnl({"solar", "--tsv", "-"}, lunar_dates);
+  ASSERT_EQ(solar.status, 0);
+  EXPECT_TRUE(solar.out == dates) << "the first difference: "
+                                  << solar.out.substr(0, solar.out.find_first_of('\n', 0));
 }
 
 TEST(Solar, TsvWithoutInputPrintsNothing) {

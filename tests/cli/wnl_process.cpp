@@ -97,6 +97,9 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
   Outcome run;
   std::size_t written = 0;
   int to_child = in[1];
+  // A blocking write of a long input would wait for wnl to read it all, while wnl waits
+  // for its output to be read: write only what the pipe takes.
+  fcntl(to_child, F_SETFL, fcntl(to_child, F_GETFL) | O_NONBLOCK);
   if (input.empty()) {
     close(to_child);
     to_child = -1;
@@ -113,7 +116,8 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
     if (to_child >= 0 && fds[2].revents != 0) {
       const ssize_t n = write(to_child, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == input.size()) {
+      const bool again = n < 0 && (errno == EAGAIN || errno == EINTR);
+      if ((n < 0 && !again) || written == input.size()) {
         close(to_child);
         to_child = -1;
       }
