@@ -137,7 +137,12 @@ Text FestivalOf(std::int32_t date) {
 }
 
 std::vector<Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_t day_of_month) {
-  const RuleDay day = TakeRuleDay(year, month, day_of_month);
+  return FestivalsOn(year, month, day_of_month, TakeRuleDay(year, month, day_of_month).lunar);
+}
+
+std::vector<Text> FestivalsOn(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
+                              const LunarDate& lunar) {
+  const RuleDay day{year, month, day_of_month, lunar};
   std::vector<Text> festivals;
   for (const Rule& rule : kRules) {
     if (Matches(rule, day)) festivals.emplace_back(rule.text);

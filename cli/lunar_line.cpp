@@ -12,6 +12,7 @@
 #include "lunar/entry_points.h"
 #include "lunar/sky_calendar.h"
 #include "lunar/solar_terms.h"
+#include "runtime/dates.h"
 #include "runtime/encoding/gbk.h"
 #include "runtime/library_texts.h"
 #include "runtime/numbers.h"
@@ -65,8 +66,17 @@ void FillComputed(const CivilDay& day, const LunarAnswer& answer, LunarDay& luna
           day.year, day.month, lunar::SkyDayNumber(day.year, day.month, day.day) >= start.day);
     }
   }
-  d.festival.clear();
-  d.festivals.clear();
+  // The festival rules read the computed lunar date as they read the table's; 除夕 is the
+  // day before a computed 正月初一.
+  d.festivals = app::FestivalsOn(day.year, day.month, day.day, l);
+  d.festival = d.festivals.empty() ? Text() : d.festivals.front();
+  const runtime::DateValue next = runtime::MakeDateValue(day.year, day.month, day.day) + 1;
+  const LunarAnswer tomorrow =
+      LunarDateOf({runtime::YearOf(next), runtime::MonthOf(next), runtime::DayOf(next)}, false);
+  if (tomorrow.source != Source::kNone && tomorrow.date.month == 1 && tomorrow.date.day == 1 &&
+      tomorrow.date.leap == 0) {
+    d.festivals.emplace_back("3除夕");
+  }
 }
 
 std::string Notes(const LunarDay& lunar) {

@@ -15,8 +15,8 @@ namespace cli {
 struct LunarDay {
   // Everything the calendar knows of the day. Inside the table's span that is the
   // window's own description; outside it, from the computed calendar, the lunar date and
-  // its names, the stem-branch names, the zodiac and the computed term, and no festivals:
-  // the festival rules read their lunar dates from the table alone.
+  // its names, the stem-branch names, the zodiac, the computed term, and the festivals
+  // the rules find on the computed lunar date.
   app::DayDetails details;
   Source source = Source::kNone;  // kNone: the day lies outside 1800..2400
   CivilDay term_day;              // the UTC+8 day of the term's moment

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
                 u8"status 1. The lunar calendar runs from 1800-01-01 to 2400-12-31: a single\n"
                 u8"day outside it has status 1, days of a range outside it read 'none'. The\n"
                 u8"table answers 1901-02-19 to 2048-12-31; other days are computed from the\n"
-                u8"new moons and solar terms, have no festivals and end in '(computed)'. A\n"
+                u8"new moons and solar terms and end in '(computed)'. A\n"
                 u8"day whose new moon or term lies too near midnight to be sure ends in\n"
                 u8"'(uncertain: ...)', saying what the other day would give.\n"
                 u8"With --json, each day's object holds: date; weekday (0 Sunday .. 6\n"

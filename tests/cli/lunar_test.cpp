@@ -25,8 +25,8 @@ TEST(Lunar, OneDayInWordsFromTheTableOrComputed) {
       // Outside the table the computed calendar answers, and says so; an uncertain day
       // says what the other choice would give.
       {"1850-06-15", U8(u8"1850-06-15  庚戌年 五月初六  (computed)\n")},
-      {"2100-01-01", U8(u8"2100-01-01  己未年 冬月廿一  (computed)\n")},
-      {"1800-01-01", U8(u8"1800-01-01  己未年 腊月初七  (computed)\n")},
+      {"2100-01-01", U8(u8"2100-01-01  己未年 冬月廿一          元旦  (computed)\n")},
+      {"1800-01-01", U8(u8"1800-01-01  己未年 腊月初七          元旦  (computed)\n")},
       {"2400-12-31", U8(u8"2400-12-31  庚申年 冬月十六  (computed)\n")},
       // A term on a computed day, and the new moon 26 s after midnight in 2057.
       {"2300-12-22", U8(u8"2300-12-22  庚辰年 冬月十一    冬至  (computed)\n")},
@@ -34,8 +34,8 @@ TEST(Lunar, OneDayInWordsFromTheTableOrComputed) {
        U8(u8"2057-09-29  丁丑年 九月初一  (computed)  (uncertain: this month may begin on "
           u8"2057-09-28 instead of 2057-09-29)\n")},
       {"2057-09-28",
-       U8(u8"2057-09-28  丁丑年 八月三十  (computed)  (uncertain: the next month may begin on "
-          u8"this day instead of 2057-09-29)\n")},
+       U8(u8"2057-09-28  丁丑年 八月三十          孔子诞辰  (computed)  "
+          u8"(uncertain: the next month may begin on this day instead of 2057-09-29)\n")},
       // The table's day, its 冬至 one second after midnight.
       {"1951-12-23",
        U8(u8"1951-12-23  辛卯年 冬月廿五    冬至  (uncertain: 冬至 may fall on 1951-12-22)\n")},
@@ -192,8 +192,8 @@ TEST(Lunar, JsonHoldsEverythingTheCalendarKnowsOfADay) {
   EXPECT_EQ(RunWnl({"lunar", "--json", "--tsv", "2024-02-04"}).status, 2);
 }
 
-// Outside the table the computed calendar fills what it knows, festivals left empty, and
-// says which day a moment near midnight would otherwise give.
+// Outside the table the computed calendar fills what it knows, festivals too, and says
+// which day a moment near midnight would otherwise give.
 TEST(Lunar, JsonOfComputedAndUncertainDays) {
   const Outcome run = RunWnl({"lunar", "--json", "2057-09-28", "2057-09-29"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -219,11 +219,25 @@ TEST(Lunar, JsonOfComputedAndUncertainDays) {
   EXPECT_EQ(term[0]["lunar"]["month_name"], U8(u8"冬月"));
   EXPECT_FALSE(term[0]["stem_branch"]["month"].is_null());
 
-  // The table would call 1901-02-18 除夕; the computed day has no festivals.
-  const nlohmann::json eve = nlohmann::json::parse(RunWnl({"lunar", "--json", "1901-02-18"}).out);
-  EXPECT_EQ(eve[0]["lunar"]["day_name"], U8(u8"三十"));
-  EXPECT_EQ(eve[0]["festivals"], nlohmann::json::array());
-  EXPECT_EQ(eve[0]["source"], "computed");
+  // The festival rules read the computed lunar date: 除夕 before a computed 正月初一, the
+  // Gregorian and the lunar festivals of computed years.
+  const struct {
+    const char* day;
+    std::vector<std::string> festivals;
+  } cases[] = {
+      {"1901-02-18", {U8(u8"除夕")}},
+      {"2100-10-01", {U8(u8"国庆节")}},
+      {"1850-02-12", {U8(u8"春节")}},
+      {"2101-02-12", {U8(u8"元宵节")}},
+      {"2101-01-28", {U8(u8"除夕")}},  // a computed 腊月 of 29 days
+  };
+  for (const auto& c : cases) {
+    const nlohmann::json day = nlohmann::json::parse(RunWnl({"lunar", "--json", c.day}).out);
+    EXPECT_EQ(day[0]["source"], "computed") << c.day;
+    std::vector<std::string> names;
+    for (const auto& festival : day[0]["festivals"]) names.push_back(festival["name"]);
+    EXPECT_EQ(names, c.festivals) << c.day;
+  }
 }
 
 // 54,008 days of the table, every one with a lunar date, in calendar order.

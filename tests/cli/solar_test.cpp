@@ -19,8 +19,8 @@ TEST(Solar, GregorianDayOfALunarDate) {
       {{"solar", "2048", "11", "27"}, U8(u8"2048-12-31  戊辰年 冬月廿七\n")},
       {{"solar", "2022", "12", "1"}, U8(u8"2022-12-23  壬寅年 腊月初一\n")},
       // Past the table's last day the computed calendar goes on.
-      {{"solar", "2048", "11", "28"}, U8(u8"2049-01-01  戊辰年 冬月廿八  (computed)\n")},
-      {{"solar", "2300", "1", "1"}, U8(u8"2300-01-22  庚辰年 正月初一  (computed)\n")},
+      {{"solar", "2048", "11", "28"}, U8(u8"2049-01-01  戊辰年 冬月廿八          元旦  (computed)\n")},
+      {{"solar", "2300", "1", "1"}, U8(u8"2300-01-22  庚辰年 正月初一          春节  (computed)\n")},
   };
   for (const auto& c : cases) {
     const Outcome run = RunWnl(c.arguments);
