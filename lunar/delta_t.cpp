@@ -85,8 +85,10 @@ constexpr Observation kObserved[] = {
 constexpr std::size_t kObservedCount = std::size(kObserved);
 constexpr double kSplineEnd = 1880;
 constexpr double kEaseFrom = 1860;
-constexpr double kLastObserved = 2025;
+constexpr double kLastObserved = kLastMeasuredDeltaTYear;
 constexpr double kLastObservedSeconds = 69.14;
+static_assert(kObserved[kObservedCount - 1].year == kLastObserved &&
+              kObserved[kObservedCount - 1].seconds == kLastObservedSeconds);
 constexpr double kRate = 45.4;       // seconds per century
 constexpr double kCurvature = 32.5;  // seconds per century squared
 
@@ -108,6 +110,8 @@ double Interpolated(double year) {
 }
 
 }  // namespace
+
+double MeasuredDeltaTSeconds(double year) { return Interpolated(year); }
 
 double DeltaTSeconds(double year) {
   if (year < kSplineEnd) {
