@@ -15,13 +15,13 @@ constexpr std::int32_t kUtcPlus8 = 8 * 3600;
 
 std::string DayText(std::int32_t number) {
   std::int32_t y, m, d;
-  lunar::SkyCivilDate(number, y, m, d);
+  lunar::CivilFromDays(number, y, m, d);
   return FormatDay(CivilDay{y, m, d});
 }
 
 CivilDay DayOf(std::int32_t number) {
   CivilDay day;
-  lunar::SkyCivilDate(number, day.year, day.month, day.day);
+  lunar::CivilFromDays(number, day.year, day.month, day.day);
   return day;
 }
 
@@ -96,7 +96,7 @@ const char* SourceName(Source source) {
 LunarAnswer LunarDateOf(const CivilDay& day, bool details) {
   LunarAnswer answer;
   if (!InLunarSpan(day)) return answer;
-  const std::int32_t number = lunar::SkyDayNumber(day.year, day.month, day.day);
+  const std::int32_t number = lunar::DaysFromCivil(day.year, day.month, day.day);
   lunar::SkyMonth month;
   std::int32_t day_of_month = 0;
   const bool computed = lunar::SkyMonthOfDay(number, month, day_of_month);
@@ -178,7 +178,7 @@ Source TermsOfYear(std::int64_t year, TermAnswer terms[24]) {
       // As for the lunar dates: the computed margin, taken from UTC+8 midnight, speaks
       // where the days agree.
       const lunar::SkyDay in_utc8 = lunar::SkyDayAt(ut, kUtcPlus8, lunar::TermErrorSeconds(ut));
-      if (in_utc8.day == lunar::SkyDayNumber(y, m.month, m.day) && in_utc8.uncertain) {
+      if (in_utc8.day == lunar::DaysFromCivil(y, m.month, m.day) && in_utc8.uncertain) {
         t.uncertain = "uncertain: " + TermName(k) + " may fall on " + DayText(in_utc8.other_day);
       }
       continue;

@@ -63,7 +63,7 @@ void FillComputed(const CivilDay& day, const LunarAnswer& answer, LunarDay& luna
     lunar::SkyDay start;
     if (lunar::SkyTerm(day.year, 2 * day.month - 1, ut, start)) {
       d.month_stem_branch = app::MonthStemBranchOf(
-          day.year, day.month, lunar::SkyDayNumber(day.year, day.month, day.day) >= start.day);
+          day.year, day.month, lunar::DaysFromCivil(day.year, day.month, day.day) >= start.day);
     }
   }
   // The festival rules read the computed lunar date as they read the table's; 除夕 is the

@@ -178,9 +178,9 @@ bool SkySolarToLunar(std::int32_t year, std::int32_t month, std::int32_t day,
   if (year < kFirstSkyYear || year > kLastSkyYear || month < 1 || month > 12 || day < 1) {
     return false;
   }
-  const std::int32_t number = SkyDayNumber(year, month, day);
+  const std::int32_t number = DaysFromCivil(year, month, day);
   std::int32_t y, m, d;
-  SkyCivilDate(number, y, m, d);
+  CivilFromDays(number, y, m, d);
   if (d != day) return false;  // a day the month does not have
   SkyMonth found;
   std::int32_t day_of_month;
@@ -201,7 +201,7 @@ bool SkyLunarToSolar(std::int32_t lunarYear, std::int32_t lunarMonth, std::int32
   }
   const std::int32_t number = found.start.day + lunarDay - 1;
   if (number < kFirstDay || number > kLastDay) return false;
-  SkyCivilDate(number, year, month, day);
+  CivilFromDays(number, year, month, day);
   return true;
 }
 
@@ -210,28 +210,6 @@ bool SkyTerm(std::int32_t year, std::int32_t term, std::int64_t& ut_seconds, Sky
   ut_seconds = kSkyTerms[year - kFirstSkyTermYear][term - 1];
   day = SkyDayOf(ut_seconds, TermErrorSeconds(ut_seconds));
   return true;
-}
-
-std::int32_t SkyDayNumber(std::int32_t year, std::int32_t month, std::int32_t day) {
-  const std::int32_t y = year - (month <= 2 ? 1 : 0);
-  const std::int32_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int32_t yoe = y - era * 400;
-  const std::int32_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const std::int32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 730425;
-}
-
-void SkyCivilDate(std::int32_t day_number, std::int32_t& year, std::int32_t& month,
-                  std::int32_t& day) {
-  const std::int32_t z = day_number + 730425;
-  const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int32_t doe = z - era * 146097;
-  const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int32_t mp = (5 * doy + 2) / 153;
-  day = doy - (153 * mp + 2) / 5 + 1;
-  month = mp < 10 ? mp + 3 : mp - 9;
-  year = yoe + era * 400 + (month <= 2 ? 1 : 0);
 }
 
 }  // namespace lunar

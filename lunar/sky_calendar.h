@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+#include "lunar/solar_date.h"
+
 namespace lunar {
 
 // The solar days the computed calendar answers for.
@@ -80,10 +82,5 @@ bool SkyLunarToSolar(std::int32_t lunarYear, std::int32_t lunarMonth, std::int32
 // Term `term` (1 = 小寒 … 24 = 冬至) of a Gregorian year 1800..2400: its moment (UT
 // seconds) and civil day; false outside.
 bool SkyTerm(std::int32_t year, std::int32_t term, std::int64_t& ut_seconds, SkyDay& day);
-
-// Days from 2000-01-01 of a Gregorian date, and back.
-std::int32_t SkyDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
-void SkyCivilDate(std::int32_t day_number, std::int32_t& year, std::int32_t& month,
-                  std::int32_t& day);
 
 }  // namespace lunar

@@ -15,6 +15,32 @@ constexpr bool IsLeapYear(std::int32_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// Days from 2000-01-01 to a valid Gregorian date (negative before it), and back. Counted in
+// 400-year eras of years that begin on 1 March, so that a leap day ends its year.
+constexpr std::int32_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day) {
+  const std::int32_t y = year - (month <= 2 ? 1 : 0);
+  const std::int32_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int32_t year_of_era = y - era * 400;
+  const std::int32_t day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int32_t day_of_era =
+      year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + day_of_era - 730425;
+}
+
+constexpr void CivilFromDays(std::int32_t days, std::int32_t& year, std::int32_t& month,
+                             std::int32_t& day) {
+  const std::int32_t z = days + 730425;
+  const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int32_t day_of_era = z - era * 146097;
+  const std::int32_t year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const std::int32_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const std::int32_t march_month = (5 * day_of_year + 2) / 153;  // 0 = March
+  day = day_of_year - (153 * march_month + 2) / 5 + 1;
+  month = march_month < 10 ? march_month + 3 : march_month - 9;
+  year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+}
+
 // 28..31 days; 0 for a month outside 1..12.
 std::uint16_t SolarMonthDays(std::uint16_t year, std::uint16_t month);
 

@@ -20,8 +20,8 @@ using namespace lunar;
 
 std::string DayText(std::int32_t number) {
   std::int32_t y, m, d;
-  SkyCivilDate(number, y, m, d);
-  char text[16];
+  CivilFromDays(number, y, m, d);
+  char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
   return text;
 }
@@ -64,9 +64,9 @@ constexpr Disagreement kDisagreements[] = {
 
 TEST(SkyCalendar, AgreesWithTheTableOnEveryDayButTheListedMonths) {
   std::map<std::tuple<int, int, bool>, int> differing;  // computed month -> days
-  for (std::int32_t n = SkyDayNumber(1901, 2, 19); n <= SkyDayNumber(2048, 12, 31); ++n) {
+  for (std::int32_t n = DaysFromCivil(1901, 2, 19); n <= DaysFromCivil(2048, 12, 31); ++n) {
     std::int32_t y, m, d;
-    SkyCivilDate(n, y, m, d);
+    CivilFromDays(n, y, m, d);
     std::uint16_t ty, tm, td;
     std::uint8_t tleap;
     ASSERT_TRUE(SolarToLunar(y, m, d, ty, tm, td, tleap));
@@ -147,14 +147,14 @@ TEST(SkyCalendar, TermDaysAgreeWithTheTableAndItsSampleRowsWithinAMinute) {
       SkyDay day;
       ASSERT_TRUE(SkyTerm(year, term, ut, day));
       std::int32_t y, m, d;
-      SkyCivilDate(Utc8Day(ut), y, m, d);
+      CivilFromDays(Utc8Day(ut), y, m, d);
       EXPECT_EQ(SolarTermOn(y, m, d), term) << year << " term " << term;
     }
   }
   for (const int year : {1880, 1901, 2000, 2047, 2079}) {
     for (int term = 1; term <= 24; ++term) {
       const TermMoment& kept = kSolarTermTable[year - kFirstTermYear][term - 1];
-      const std::int64_t table = std::int64_t{SkyDayNumber(year, kept.month, kept.day)} * 86400 +
+      const std::int64_t table = std::int64_t{DaysFromCivil(year, kept.month, kept.day)} * 86400 +
                                  (kept.hour * 60 + kept.minute) * 60 + kept.second - kUtcPlus8;
       std::int64_t ut;
       SkyDay day;
@@ -223,7 +223,7 @@ TEST(SkyCalendar, FindsTheUncertainDaysByTheirMargins) {
 
 TEST(SkyCalendar, MarginIsTheDistanceToTheNearerMidnight) {
   // 2057-09-29 00:00:26 UTC+8 and a moment 26 s before midnight: same margin, other sides.
-  const std::int64_t midnight = std::int64_t{SkyDayNumber(2057, 9, 29)} * 86400 - kUtcPlus8;
+  const std::int64_t midnight = std::int64_t{DaysFromCivil(2057, 9, 29)} * 86400 - kUtcPlus8;
   const SkyDay after = SkyDayOf(midnight + 26, 2);
   const SkyDay before = SkyDayOf(midnight - 26, 2);
   EXPECT_EQ(DayText(after.day), "2057-09-29");
@@ -236,7 +236,7 @@ TEST(SkyCalendar, MarginIsTheDistanceToTheNearerMidnight) {
   EXPECT_FALSE(SkyDayOf(midnight + 3600, 2).uncertain);
   // Before 1929 the day turns at midnight of Beijing's local mean time.
   const std::int64_t lmt_midnight =
-      std::int64_t{SkyDayNumber(1914, 11, 18)} * 86400 - kBeijingMeanTime;
+      std::int64_t{DaysFromCivil(1914, 11, 18)} * 86400 - kBeijingMeanTime;
   EXPECT_EQ(DayText(SkyDayOf(lmt_midnight - 1, 2).day), "1914-11-17");
   EXPECT_EQ(DayText(SkyDayOf(lmt_midnight, 2).day), "1914-11-18");
 }
@@ -248,15 +248,15 @@ TEST(SkyCalendar, RoundTripsAndStructureOverTheWholeSpan) {
   bool prev_leap = false;
   int months_in_year = 0;
   bool whole_year = false;  // the span starts in the middle of lunar 1799
-  for (std::int32_t n = SkyDayNumber(kFirstSkyYear, 1, 1); n <= SkyDayNumber(kLastSkyYear, 12, 31);
+  for (std::int32_t n = DaysFromCivil(kFirstSkyYear, 1, 1); n <= DaysFromCivil(kLastSkyYear, 12, 31);
        ++n) {
     std::int32_t y, m, d, ly, lm, ld;
     bool leap;
-    SkyCivilDate(n, y, m, d);
+    CivilFromDays(n, y, m, d);
     ASSERT_TRUE(SkySolarToLunar(y, m, d, ly, lm, ld, leap)) << DayText(n);
     std::int32_t by, bm, bd;
     ASSERT_TRUE(SkyLunarToSolar(ly, lm, ld, leap, by, bm, bd)) << DayText(n);
-    ASSERT_EQ(SkyDayNumber(by, bm, bd), n) << DayText(n);
+    ASSERT_EQ(DaysFromCivil(by, bm, bd), n) << DayText(n);
     if (prev_year != 0) {
       if (ld == prev_day + 1) {
         ASSERT_TRUE(ly == prev_year && lm == prev_month && leap == prev_leap) << DayText(n);

@@ -13,6 +13,7 @@
 #include "tools/sky/sky_moments.h"
 
 #include "lunar/delta_t.h"
+#include "lunar/solar_date.h"
 #include "tools/solarterms/apparent_sun.h"
 
 #include <erfa.h>
@@ -88,20 +89,6 @@ double NewMoonNear(double guess, bool analytic) {
   throw std::runtime_error("new moon search near " + std::to_string(guess) + " did not converge");
 }
 
-namespace {
-
-// Days from 2000-01-01 to a Gregorian date.
-long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 730425;
-}
-
-}  // namespace
-
 bool FromDataFiles(double tt) { return tt >= kFilesFrom && tt <= kFilesTo; }
 
 double Elongation(double tt) {
@@ -111,8 +98,8 @@ double Elongation(double tt) {
 
 std::vector<double> NewMoons() {
   // TT days from J2000.0 of 00:00 on the window's first and last days.
-  const double from = DaysFromCivil(1799, 10, 1) - 0.5;
-  const double to = DaysFromCivil(2402, 2, 1) - 0.5;
+  const double from = lunar::DaysFromCivil(1799, 10, 1) - 0.5;
+  const double to = lunar::DaysFromCivil(2402, 2, 1) - 0.5;
   std::vector<double> moons;
   const long first = static_cast<long>(std::floor((from - kFirstMeanNewMoon) / kSynodicMonth)) - 1;
   const long last = static_cast<long>(std::ceil((to - kFirstMeanNewMoon) / kSynodicMonth)) + 1;
@@ -132,7 +119,7 @@ std::vector<double> NewMoons() {
 double TermMoment(int year, int term, bool ephemeris_sun) {
   const double target = std::fmod(285.0 + 15.0 * (term - 1), 360.0);
   // 小寒 falls near 6 January, the others follow every 15.2 days.
-  double t = DaysFromCivil(year, 1, 6) - 0.5 + (term - 1) * 365.2422 / 24;
+  double t = lunar::DaysFromCivil(year, 1, 6) - 0.5 + (term - 1) * 365.2422 / 24;
   if (ephemeris_sun) {
     for (int i = 0; i < 30; ++i) {
       double sun, rate;

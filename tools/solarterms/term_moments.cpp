@@ -3,6 +3,7 @@
 // double resolves them to microseconds.
 #include "tools/solarterms/term_moments.h"
 
+#include "lunar/solar_date.h"
 #include "tools/solarterms/apparent_sun.h"
 #include "tools/solarterms/delta_t.h"
 
@@ -21,28 +22,6 @@ constexpr double kUtcPlus8 = 8 * 3600;
 // Stop when the search moves by less than this many days (about 0.1 ms).
 constexpr double kTolerance = 1e-9;
 
-// Days from 2000-01-01 to a Gregorian date.
-long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 730425;
-}
-
-void CivilFromDays(long z, int& y, int& m, int& d) {
-  z += 730425;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
 // Target longitude minus the Sun's, wrapped to −π..π, at t days from J2000.0 (TT).
 double Shortfall(double target, double t) {
   return eraAnpm(target - ApparentSolarLongitude(ERFA_DJ00, t));
@@ -55,7 +34,7 @@ CivilMoment TermBegins(int year, int term) {
 
   // First guess: 小寒 near 6 January, the others spaced evenly through the year. J2000.0
   // is 2000-01-01 12:00 TT, half a day after the start of day 0.
-  double t0 = DaysFromCivil(year, 1, 6) - 0.5 + (term - 1) * kTropicalYear / 24;
+  double t0 = lunar::DaysFromCivil(year, 1, 6) - 0.5 + (term - 1) * kTropicalYear / 24;
   double t1 = t0 + 1;
   double f0 = Shortfall(target, t0);
   double f1 = Shortfall(target, t1);
@@ -83,7 +62,7 @@ CivilMoment TermBegins(int year, int term) {
   }
 
   CivilMoment m{};
-  CivilFromDays(static_cast<long>(days), m.year, m.month, m.day);
+  lunar::CivilFromDays(static_cast<std::int32_t>(days), m.year, m.month, m.day);
   m.hour = static_cast<int>(second_of_day / 3600);
   m.minute = static_cast<int>(second_of_day / 60 % 60);
   m.second = static_cast<int>(second_of_day % 60);
