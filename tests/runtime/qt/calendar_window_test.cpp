@@ -27,19 +27,14 @@
 #include "runtime/window_geometry.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recording_backend.h"
+#include "tests/support/counting_melody.h"
 
 namespace runtime::qt {
 namespace {
 
 using app::kCalendarWindow;
 
-class Melody final : public SoundHook {
- public:
-  Id Start(std::span<const std::uint8_t>, bool) override { return ++started; }
-  void Stop(Id) override { ++stopped; }
-  void StopAll() override { ++stopped_all; }
-  int started = 0, stopped = 0, stopped_all = 0;
-};
+using Melody = test_support::CountingMelody;
 
 using namespace may_2024;
 

@@ -37,6 +37,7 @@
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
 #include "tests/eventually.h"
+#include "tests/support/counting_melody.h"
 
 namespace runtime::qt {
 namespace {
@@ -96,13 +97,7 @@ void SaveScreen(const char* name) {
   }
 }
 
-class Melody final : public SoundHook {
- public:
-  Id Start(std::span<const std::uint8_t>, bool) override { return ++started; }
-  void Stop(Id) override { ++stopped; }
-  void StopAll() override {}
-  int started = 0, stopped = 0;
-};
+using Melody = test_support::CountingMelody;
 
 class QtCalendarUse : public testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "calendar_window_fixture.h"
 #include "runtime/properties.h"
 #include "runtime/win32/wide_text.h"
+#include "tests/support/counting_melody.h"
 
 namespace runtime::win32 {
 namespace {
@@ -22,13 +23,7 @@ namespace {
 using namespace app;
 using test_support::TeeHostOf;
 
-class Melody final : public SoundHook {
- public:
-  Id Start(std::span<const std::uint8_t>, bool) override { return ++started; }
-  void Stop(Id) override { ++stopped; }
-  void StopAll() override {}
-  int started = 0, stopped = 0;
-};
+using Melody = test_support::CountingMelody;
 
 // A picture of the whole screen for people to look at (WNL_SHOT_DIR/NAME-wine.bmp),
 // tooltips and menus included; nothing is checked in it.
