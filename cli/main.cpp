@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                 u8"2022年 all read 2022; without them the boxes keep today's year and month.\n"
                 u8"Out of range, the window's message goes to standard error (with --json, it\n"
                 u8"is the header) and the status is 1.\n"
+                u8"In a terminal the grid fits its width (or COLUMNS): narrower columns cut\n"
+                u8"names with '…', a wide one shows them whole; piped, it keeps its standard width.\n"
                 u8"Example: wnl month 2023 3"));
 
   CLI::App* lunar = app.add_subcommand("lunar", "The lunar date of a Gregorian day or a range");
