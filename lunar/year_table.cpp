@@ -1,7 +1,5 @@
 #include "lunar/year_table.h"
 
-#include <bit>
-
 namespace lunar {
 namespace {
 
@@ -43,6 +41,16 @@ constexpr bool InLunarSpan(std::uint16_t year) {
   return year >= kFirstLunarYear && year <= kLastLunarYear;
 }
 
+// The set bits of a 16-bit word, counted in place: the processors we build for need not
+// count them in one instruction, and the compiler's fallback is a library call.
+constexpr unsigned SetBits(unsigned word) {
+  word = word - ((word >> 1) & 0x5555u);
+  word = (word & 0x3333u) + ((word >> 2) & 0x3333u);
+  word = (word + (word >> 4)) & 0x0F0Fu;
+  return (word + (word >> 8)) & 0x1Fu;
+}
+static_assert(SetBits(0) == 0 && SetBits(0xFFFF) == 16 && SetBits(0x8421) == 4 && SetBits(0x4AE0) == 6);
+
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
   return (word >> bit) & 1u ? 30u : 29u;
 }
@@ -79,7 +87,7 @@ std::uint16_t LunarYearDays(std::uint16_t year) {
   if (!InLunarSpan(year)) return 0;
   const unsigned months = LeapMonthOf(year) != 0 ? 13 : 12;
   const unsigned word = kMonthWords[year - kFirstLunarYear];
-  const unsigned longMonths = static_cast<unsigned>(std::popcount(word >> (16 - months)));
+  const unsigned longMonths = SetBits(word >> (16 - months));
   return static_cast<std::uint16_t>(29 * months + longMonths);
 }
 
