@@ -41,6 +41,16 @@ constexpr bool InLunarSpan(std::uint16_t year) {
   return year >= kFirstLunarYear && year <= kLastLunarYear;
 }
 
+// The set bits of a 16-bit word, counted in place: the processors we build for need not
+// count them in one instruction, and the compiler's fallback is a library call.
+constexpr unsigned SetBits(unsigned word) {
+  word = word - ((word >> 1) & 0x5555u);
+  word = (word & 0x3333u) + ((word >> 2) & 0x3333u);
+  word = (word + (word >> 4)) & 0x0F0Fu;
+  return (word + (word >> 8)) & 0x1Fu;
+}
+static_assert(SetBits(0) == 0 && SetBits(0xFFFF) == 16 && SetBits(0x8421) == 4 && SetBits(0x4AE0) == 6);
+
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
   return (word >> bit) & 1u ? 30u : 29u;
 }
@@ -70,17 +80,15 @@ std::uint16_t LunarMonthDays(std::uint16_t year, std::uint16_t month, std::uint8
   return static_cast<std::uint16_t>(leap != 0 ? lengths >> 16 : lengths & 0xFFFF);
 }
 
-// Every conversion sums the lengths of up to 148 years from their month bits, so the
-// lookups are inlined here rather than called twelve times a year.
-[[gnu::flatten]] std::uint16_t LunarYearDays(std::uint16_t year) {
+// Every conversion sums the lengths of up to 148 years, so the year's months are counted
+// in one go: its 12 month bits, or 13 with a leap month, sit together from bit 15 down
+// (the leap month's bit right behind its ordinary month), each set bit a 30-day month.
+std::uint16_t LunarYearDays(std::uint16_t year) {
   if (!InLunarSpan(year)) return 0;
-  std::uint32_t days = 0;
-#pragma GCC unroll 12
-  for (std::uint16_t month = 1; month <= 12; ++month) {
-    const std::uint32_t lengths = LunarMonthLengths(year, month);
-    days += (lengths & 0xFFFF) + (lengths >> 16);
-  }
-  return static_cast<std::uint16_t>(days);
+  const unsigned months = LeapMonthOf(year) != 0 ? 13 : 12;
+  const unsigned word = kMonthWords[year - kFirstLunarYear];
+  const unsigned longMonths = SetBits(word >> (16 - months));
+  return static_cast<std::uint16_t>(29 * months + longMonths);
 }
 
 }  // namespace lunar

@@ -57,6 +57,17 @@ std::int32_t TopLevelWidget::ControlAt(QPoint at, ControlPoint* local) const {
 }
 
 bool TopLevelWidget::event(QEvent* event) {
+  static const auto kAfterFirstFrame = static_cast<QEvent::Type>(QEvent::registerEventType());
+  if (event->type() == QEvent::Paint && after_first_frame_ && !first_frame_painted_) {
+    // This paint is the first of the frame: the children's paints, the flush to the screen
+    // and whatever they post go first.
+    first_frame_painted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kAfterFirstFrame), Qt::LowEventPriority);
+  }
+  if (event->type() == kAfterFirstFrame) {
+    if (const std::function<void()> work = std::exchange(after_first_frame_, nullptr)) work();
+    return true;
+  }
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     ControlPoint at;

@@ -17,6 +17,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 #include "runtime/qt/reporter.h"
 #include "runtime/window_definition.h"
@@ -35,6 +36,10 @@ class TopLevelWidget final : public QWidget {
  public:
   TopLevelWidget(const WindowDefinition& definition, ReporterRef reporter);
 
+  // Runs `work` once, as soon as the window's first frame has been painted: for what the
+  // window does not need to show itself, so that it opens sooner.
+  void AfterFirstFrame(std::function<void()> work) { after_first_frame_ = std::move(work); }
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +52,8 @@ class TopLevelWidget final : public QWidget {
   std::int32_t ControlAt(QPoint at, ControlPoint* local) const;
 
   ReporterRef reporter_;
+  std::function<void()> after_first_frame_;
+  bool first_frame_painted_ = false;
 };
 
 }  // namespace runtime::qt

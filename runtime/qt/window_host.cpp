@@ -27,8 +27,15 @@ QtWindowHost::QtWindowHost(Window& window)
       top_(new TopLevelWidget(window.definition(), reporter_)) {
   const WindowDefinition& definition = window.definition();
   if (definition.icon != nullptr && Runtime::Current() != nullptr) {
-    const QIcon icon = IconFromFile(Runtime::Current()->FindAsset(definition.icon));
-    if (!icon.isNull()) top_->setWindowIcon(icon);
+    // Decoding and scaling the icon's picture waits for the first frame, which does not
+    // need it: no caption shows before the window does. The icon file belongs to the
+    // runtime, which outlives the window but not always the widget's last posted work.
+    const std::span<const std::uint8_t> file = Runtime::Current()->FindAsset(definition.icon);
+    top_->AfterFirstFrame([top = top_.data(), reporter = reporter_, file] {
+      if (reporter->window == nullptr) return;
+      const QIcon icon = IconFromFile(file);
+      if (!icon.isNull()) top->setWindowIcon(icon);
+    });
   }
 }
 

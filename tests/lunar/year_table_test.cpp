@@ -67,14 +67,16 @@ TEST(YearTable, LeapEntriesOfEveryYear) {
   }
 }
 
-TEST(YearTable, EveryYearHasTwelveOrThirteenMonthsOfPlausibleLength) {
+TEST(YearTable, EveryYearHasTwelveOrThirteenMonthsThatAddUpToItsLength) {
   for (std::uint16_t year = 1901; year <= 2049; ++year) {
     SCOPED_TRACE(year);
     const int leapAfter = LeapMonthOf(year);
     int leapMonths = 0;
+    int monthSum = 0;
     for (std::uint16_t m = 1; m <= 12; ++m) {
       const std::uint32_t lengths = LunarMonthLengths(year, m);
       const std::uint32_t ordinary = lengths & 0xFFFF, leap = lengths >> 16;
+      monthSum += static_cast<int>(ordinary + leap);
       EXPECT_TRUE(ordinary == 29 || ordinary == 30);
       EXPECT_EQ(leap != 0, m == leapAfter);
       if (leap != 0) {
@@ -83,6 +85,7 @@ TEST(YearTable, EveryYearHasTwelveOrThirteenMonthsOfPlausibleLength) {
       }
     }
     const int days = LunarYearDays(year);
+    EXPECT_EQ(days, monthSum);
     if (leapAfter == 0) {
       EXPECT_EQ(leapMonths, 0);
       EXPECT_TRUE(days >= 353 && days <= 355) << days;

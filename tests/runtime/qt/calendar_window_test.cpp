@@ -81,7 +81,8 @@ TEST_F(QtCalendarWindow, OpensCentredFixedWithTheCurrentMonthAndTheYearBoxFocuse
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(top->windowIcon().isNull());
+  // The icon follows the first frame.
+  EXPECT_TRUE(QTest::qWaitFor([top] { return !top->windowIcon().isNull(); }));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const Point at = StartPosition(app::kCalendarWindowDefinition, screen.width(), screen.height());
   EXPECT_EQ(top->pos(), QPoint(at.x, at.y));
