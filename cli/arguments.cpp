@@ -28,7 +28,9 @@ bool DigitRun(std::string_view text, std::size_t& at, std::size_t most, std::int
   value = 0;
   count = 0;
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    value = std::min(value * 10 + (text[at] - '0'), kSaturated);
+    // Once saturated, a value stays so: a longer run of digits never wraps.
+    value = value >= kSaturated / 10 ? kSaturated
+                                     : std::min(value * 10 + (text[at] - '0'), kSaturated);
     ++at;
     ++count;
   }
