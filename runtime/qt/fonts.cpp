@@ -35,8 +35,11 @@ QString InstalledFamily(const QString& face) {
   const QStringList installed = QFontDatabase::families();
   QString family = face;
   for (const QString& candidate : QStringList{face} + QFont::substitutes(face)) {
-    if (installed.contains(candidate, Qt::CaseInsensitive)) {
-      family = candidate;
+    const auto found = std::find_if(installed.begin(), installed.end(), [&candidate](const QString& name) {
+      return name.compare(candidate, Qt::CaseInsensitive) == 0;
+    });
+    if (found != installed.end()) {
+      family = *found;  // as the font database spells it
       break;
     }
   }
