@@ -69,7 +69,7 @@ constexpr std::uint16_t DaysOfYearAt(unsigned index) {
   return static_cast<std::uint16_t>(29 * months + longMonths);
 }
 
-// A year leaves the bits below its last month clear, so a year's word, and four years'
+// A year leaves the bits below its last month clear, so a year's word, and eight years'
 // words side by side, count their long months as they stand.
 constexpr bool UnusedBitsClear() {
   for (unsigned index = 0; index <= kLastLunarYear - kFirstLunarYear; ++index) {
@@ -80,23 +80,27 @@ constexpr bool UnusedBitsClear() {
 }
 static_assert(UnusedBitsClear());
 
-// The set bits of a 64-bit word, counted in place as SetBits does.
-inline unsigned SetBits64(std::uint64_t word) {
+// The bytes of a 64-bit word, each its own count of set bits (0..8).
+inline std::uint64_t ByteSetBits(std::uint64_t word) {
   word = word - ((word >> 1) & 0x5555555555555555u);
   word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
-  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return static_cast<unsigned>((word * 0x0101010101010101u) >> 56);
+  return (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
 }
 
-// The days of the four years from `index`, a multiple of 4 (so their leap entries fill two
-// whole bytes): 29 for each of their 48 to 52 months, one more for each long one.
-inline std::int32_t DaysOfFourYearsAt(unsigned index) {
-  std::uint64_t words = 0;
-  std::memcpy(&words, &kMonthWords[index], sizeof words);
-  const std::uint8_t first = kLeapBytes[index / 2], second = kLeapBytes[index / 2 + 1];
-  const unsigned leapYears = (first >> 4 != 0) + ((first & 0x0F) != 0) + (second >> 4 != 0) +
-                             ((second & 0x0F) != 0);
-  return static_cast<std::int32_t>(29 * (48 + leapYears) + SetBits64(words));
+// The days of the eight years from `index`, a multiple of 8 (so their leap entries fill
+// four whole bytes): 29 for each of their 96 to 104 months, one more for each long one.
+inline std::int32_t DaysOfEightYearsAt(unsigned index) {
+  std::uint64_t words[2];
+  std::memcpy(words, &kMonthWords[index], sizeof words);
+  // Two counts of at most 8 per byte add up to at most 16; the multiply sums the bytes.
+  const std::uint64_t perByte = ByteSetBits(words[0]) + ByteSetBits(words[1]);
+  const unsigned longMonths = static_cast<unsigned>((perByte * 0x0101010101010101u) >> 56);
+  std::uint32_t leaps = 0;
+  std::memcpy(&leaps, &kLeapBytes[index / 2], sizeof leaps);
+  // One bit per leap entry that is not 0, then those eight nibbles summed into the top one.
+  const std::uint32_t named = (leaps | leaps >> 1 | leaps >> 2 | leaps >> 3) & 0x11111111u;
+  const unsigned leapYears = (named * 0x11111111u) >> 28;
+  return static_cast<std::int32_t>(29 * (96 + leapYears) + longMonths);
 }
 
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
@@ -132,11 +136,11 @@ std::uint16_t LunarYearDays(std::uint16_t year) {
 
 std::uint16_t LunarYearOfDay(std::int32_t& n) {
   // The walk every conversion makes, kept beside the table so that the lengths are counted
-  // in line: four years at a stride while the day lies beyond them, then year by year.
+  // in line: eight years at a stride while the day lies beyond them, then year by year.
   constexpr unsigned kYears = kLastLunarYear - kFirstLunarYear + 1;
   unsigned index = 0;
-  for (; index + 4 <= kYears; index += 4) {
-    const std::int32_t days = DaysOfFourYearsAt(index);
+  for (; index + 8 <= kYears; index += 8) {
+    const std::int32_t days = DaysOfEightYearsAt(index);
     if (n < days) break;
     n -= days;
   }
