@@ -38,15 +38,9 @@ bool SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
   }
   std::int32_t n = DaysBetween(year, month, day, kEpochYear, 1, 1) - kEpochOffset;
 
-  std::uint16_t y = kFirstLunarYear;
-  for (;;) {
-    const std::int32_t yearDays = LunarYearDays(y);
-    // Past lunar 2049 the table has no more years: the day lies after 2050-01-22.
-    if (yearDays == 0) return false;
-    if (n < yearDays) break;
-    n -= yearDays;
-    ++y;
-  }
+  const std::uint16_t y = LunarYearOfDay(n);
+  // Past lunar 2049 the table has no more years: the day lies after 2050-01-22.
+  if (y == 0) return false;
 
   for (std::uint16_t m = 1; m <= 12; ++m) {
     const std::uint32_t lengths = LunarMonthLengths(y, m);

@@ -1,5 +1,7 @@
 #include "lunar/year_table.h"
 
+#include <cstring>
+
 namespace lunar {
 namespace {
 
@@ -51,6 +53,56 @@ constexpr unsigned SetBits(unsigned word) {
 }
 static_assert(SetBits(0) == 0 && SetBits(0xFFFF) == 16 && SetBits(0x8421) == 4 && SetBits(0x4AE0) == 6);
 
+// The leap entry of the year at `index` (0 = lunar 1901).
+constexpr unsigned LeapEntryAt(unsigned index) {
+  const std::uint8_t pair = kLeapBytes[index / 2];
+  return index % 2 == 0 ? pair >> 4 : pair & 0x0Fu;
+}
+
+// The days of the year at `index`. Every conversion sums the lengths of up to 148 years,
+// so the year's months are counted in one go: its 12 month bits, or 13 with a leap month,
+// sit together from bit 15 down (the leap month's bit right behind its ordinary month),
+// each set bit a 30-day month.
+constexpr std::uint16_t DaysOfYearAt(unsigned index) {
+  const unsigned months = LeapEntryAt(index) != 0 ? 13 : 12;
+  const unsigned longMonths = SetBits(kMonthWords[index] >> (16 - months));
+  return static_cast<std::uint16_t>(29 * months + longMonths);
+}
+
+// A year leaves the bits below its last month clear, so a year's word, and eight years'
+// words side by side, count their long months as they stand.
+constexpr bool UnusedBitsClear() {
+  for (unsigned index = 0; index <= kLastLunarYear - kFirstLunarYear; ++index) {
+    const unsigned months = LeapEntryAt(index) != 0 ? 13 : 12;
+    if ((kMonthWords[index] & ((1u << (16 - months)) - 1)) != 0) return false;
+  }
+  return true;
+}
+static_assert(UnusedBitsClear());
+
+// The bytes of a 64-bit word, each its own count of set bits (0..8).
+inline std::uint64_t ByteSetBits(std::uint64_t word) {
+  word = word - ((word >> 1) & 0x5555555555555555u);
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  return (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+}
+
+// The days of the eight years from `index`, a multiple of 8 (so their leap entries fill
+// four whole bytes): 29 for each of their 96 to 104 months, one more for each long one.
+inline std::int32_t DaysOfEightYearsAt(unsigned index) {
+  std::uint64_t words[2];
+  std::memcpy(words, &kMonthWords[index], sizeof words);
+  // Two counts of at most 8 per byte add up to at most 16; the multiply sums the bytes.
+  const std::uint64_t perByte = ByteSetBits(words[0]) + ByteSetBits(words[1]);
+  const unsigned longMonths = static_cast<unsigned>((perByte * 0x0101010101010101u) >> 56);
+  std::uint32_t leaps = 0;
+  std::memcpy(&leaps, &kLeapBytes[index / 2], sizeof leaps);
+  // One bit per leap entry that is not 0, then those eight nibbles summed into the top one.
+  const std::uint32_t named = (leaps | leaps >> 1 | leaps >> 2 | leaps >> 3) & 0x11111111u;
+  const unsigned leapYears = (named * 0x11111111u) >> 28;
+  return static_cast<std::int32_t>(29 * (96 + leapYears) + longMonths);
+}
+
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
   return (word >> bit) & 1u ? 30u : 29u;
 }
@@ -59,9 +111,7 @@ constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
 
 std::int16_t LeapMonthOf(std::uint16_t year) {
   if (!InLunarSpan(year)) return -1;
-  const unsigned index = year - kFirstLunarYear;
-  const std::uint8_t pair = kLeapBytes[index / 2];
-  return static_cast<std::int16_t>(index % 2 == 0 ? pair >> 4 : pair & 0x0F);
+  return static_cast<std::int16_t>(LeapEntryAt(year - kFirstLunarYear));
 }
 
 std::uint32_t LunarMonthLengths(std::uint16_t year, std::uint16_t month) {
@@ -80,15 +130,26 @@ std::uint16_t LunarMonthDays(std::uint16_t year, std::uint16_t month, std::uint8
   return static_cast<std::uint16_t>(leap != 0 ? lengths >> 16 : lengths & 0xFFFF);
 }
 
-// Every conversion sums the lengths of up to 148 years, so the year's months are counted
-// in one go: its 12 month bits, or 13 with a leap month, sit together from bit 15 down
-// (the leap month's bit right behind its ordinary month), each set bit a 30-day month.
 std::uint16_t LunarYearDays(std::uint16_t year) {
-  if (!InLunarSpan(year)) return 0;
-  const unsigned months = LeapMonthOf(year) != 0 ? 13 : 12;
-  const unsigned word = kMonthWords[year - kFirstLunarYear];
-  const unsigned longMonths = SetBits(word >> (16 - months));
-  return static_cast<std::uint16_t>(29 * months + longMonths);
+  return InLunarSpan(year) ? DaysOfYearAt(year - kFirstLunarYear) : 0;
+}
+
+std::uint16_t LunarYearOfDay(std::int32_t& n) {
+  // The walk every conversion makes, kept beside the table so that the lengths are counted
+  // in line: eight years at a stride while the day lies beyond them, then year by year.
+  constexpr unsigned kYears = kLastLunarYear - kFirstLunarYear + 1;
+  unsigned index = 0;
+  for (; index + 8 <= kYears; index += 8) {
+    const std::int32_t days = DaysOfEightYearsAt(index);
+    if (n < days) break;
+    n -= days;
+  }
+  for (; index < kYears; ++index) {
+    const std::int32_t yearDays = DaysOfYearAt(index);
+    if (n < yearDays) return static_cast<std::uint16_t>(kFirstLunarYear + index);
+    n -= yearDays;
+  }
+  return 0;
 }
 
 }  // namespace lunar

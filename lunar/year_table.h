@@ -34,4 +34,9 @@ std::uint16_t LunarMonthDays(std::uint16_t year, std::uint16_t month, std::uint8
 // 353..355 days, or 383..385 with a leap month; 0 for a year outside 1901..2049.
 std::uint16_t LunarYearDays(std::uint16_t year);
 
+// The lunar year holding day `n` counted from lunar 1901-01-01 (day 0), with `n` made the
+// day's place within that year; 0, and `n` past the span's days, when the day lies after
+// lunar 2049. `n` must not be negative.
+std::uint16_t LunarYearOfDay(std::int32_t& n);
+
 }  // namespace lunar

@@ -10,6 +10,8 @@ namespace runtime::qt {
 namespace {
 
 constexpr std::size_t kFontsKept = 8;
+// Widths kept per font: a month's texts several times over.
+constexpr std::size_t kWidthsKept = 512;
 
 }  // namespace
 
@@ -54,17 +56,22 @@ void ImageSurface::DrawText(std::int32_t x, std::int32_t y, const Text& text, co
 }
 
 TextExtent ImageSurface::MeasureText(const Text& text, const Font& font) {
-  const Resolved& resolved = Resolve(font);
-  return {resolved.metrics.horizontalAdvance(FromGbk(text)), resolved.metrics.height()};
+  Resolved& resolved = Resolve(font);
+  auto known = resolved.widths.find(text);
+  if (known == resolved.widths.end()) {
+    if (resolved.widths.size() == kWidthsKept) resolved.widths.clear();
+    known = resolved.widths.emplace(text, resolved.metrics.horizontalAdvance(FromGbk(text))).first;
+  }
+  return {known->second, resolved.metrics.height()};
 }
 
-const ImageSurface::Resolved& ImageSurface::Resolve(const Font& font) {
-  for (const Resolved& r : fonts_) {
+ImageSurface::Resolved& ImageSurface::Resolve(const Font& font) {
+  for (Resolved& r : fonts_) {
     if (r.font == font) return r;
   }
   if (fonts_.size() == kFontsKept) fonts_.erase(fonts_.begin());
   const QFont qt = QtFont(font);
-  fonts_.push_back(Resolved{font, qt, QFontMetrics(qt, &image_)});
+  fonts_.push_back(Resolved{font, qt, QFontMetrics(qt, &image_), {}});
   return fonts_.back();
 }
 

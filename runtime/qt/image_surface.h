@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/surface.h"
@@ -41,9 +42,13 @@ class ImageSurface final : public Surface {
     Font font;
     QFont qt;
     QFontMetrics metrics;
+    // The widths of texts measured in this font. A month measures the same few dozen
+    // texts at every redraw, and each text again as it is written; shaping each of them
+    // once is enough.
+    std::unordered_map<Text, std::int32_t> widths;
   };
   // The redraw switches between two or three fonts; resolving each once keeps it quick.
-  const Resolved& Resolve(const Font& font);
+  Resolved& Resolve(const Font& font);
 
   QImage image_;
   std::int32_t dpi_;

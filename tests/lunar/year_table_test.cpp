@@ -102,6 +102,21 @@ TEST(YearTable, YearLengthsAddUpToTheWholeSpan) {
   EXPECT_EQ(days, 54395);  // 1901-02-19 to 2050-01-22 inclusive
 }
 
+TEST(YearTable, ADayCountFindsItsYearAtTheYearsEdges) {
+  // Lunar 1901 has 354 days; lunar 2049, the last, has 355.
+  const struct {
+    std::int32_t day;
+    std::uint16_t year;
+    std::int32_t within;
+  } cases[] = {{0, 1901, 0},         {353, 1901, 353},     {354, 1902, 0},
+               {54395 - 355, 2049, 0}, {54394, 2049, 354}, {54395, 0, 0}, {70000, 0, 70000 - 54395}};
+  for (const auto& c : cases) {
+    std::int32_t n = c.day;
+    EXPECT_EQ(LunarYearOfDay(n), c.year) << c.day;
+    EXPECT_EQ(n, c.within) << c.day;
+  }
+}
+
 TEST(YearTable, LookupsOutsideTheSpanGiveTheirFailureValues) {
   for (std::uint16_t year : {0, 1, 1900, 2050, 2100, 65535}) {
     SCOPED_TRACE(year);
