@@ -72,8 +72,11 @@ status=$?
 # A program that starts just as the prefix's server is ending loses its connection to it
 # ("wine client error: ... Connection reset by peer") before it has done anything: that
 # is wine's hiccup, not the program's failure, so it runs once more on a fresh server.
-if [ "$status" -ne 0 ] && grep -q '^wine client error:' "$log"; then
-  echo "wine-run: the wine server went away under '$*'; running it once more" >&2
+# Seen too under both cores' load: a failure with no output at all, which no program of
+# ours gives once it has started (a test program always prints its banner). The same
+# rerun applies; a program that really fails fails again.
+if [ "$status" -ne 0 ] && { grep -q '^wine client error:' "$log" || [ ! -s "$log" ]; }; then
+  echo "wine-run: '$*' failed (status $status) as wine started it; running it once more" >&2
   quiet 120 wineserver -w
   wine "$@" >"$log" 2>&1 </dev/null
   status=$?
