@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "app/day_details.h"
-#include "app/redraw_month.h"
+#include "app/month_grid.h"
 #include "app/calendar_window.h"
+#include "app/redraw_month.h"
 #include "runtime/clock.h"
 #include "runtime/dates.h"
 #include "runtime/desktop.h"
@@ -15,11 +16,6 @@ namespace app {
 using namespace runtime;
 
 namespace {
-
-// The grid as RedrawMonth lays it out.
-constexpr std::int32_t kGridHeight = 270;
-constexpr std::int32_t kFirstColumnX = 38;
-constexpr std::int32_t kColumnPitch = 64;
 
 std::optional<CalendarMonth> g_drawn;
 
@@ -126,8 +122,8 @@ std::optional<std::int32_t> DayUnderPoint(CalendarMonth month, std::int32_t x, s
   const std::int32_t first_column = WeekdayOf(ToDateValue(ToText(date))) - 1;
   const std::int32_t day_count = DaysInMonth(month.year, month.month);
   const std::int32_t rows = (day_count + first_column + 6) / 7;
-  const std::int32_t row_height = kGridHeight / rows;
-  const std::int32_t left = kFirstColumnX - kColumnPitch / 2;
+  const std::int32_t row_height = RowHeight(rows);
+  const std::int32_t left = ColumnCentre(0) - kColumnPitch / 2;
   if (x < left || y < 0) return std::nullopt;
   const std::int32_t column = (x - left) / kColumnPitch, row = y / row_height;
   if (column > 6 || row >= rows) return std::nullopt;

@@ -4,6 +4,8 @@
 #include "app/handlers.h"
 #include "app/month_grid.h"
 #include "app/palette.h"
+#include "runtime/numbers.h"
+#include "runtime/properties.h"
 
 namespace app {
 namespace {
@@ -55,7 +57,7 @@ constexpr ControlDefinition kControls[] = {
     {.name = "外形框1", .kind = ControlKind::kShapeBox, .number = 外形框1, .left = 8, .top = 4,
      .width = 440, .height = 24, .background = kNavy},
     NavyBoxLabel("标签1", 标签1, 8, 32, "公历"),
-    EditBox("编辑框1", 编辑框1, 40, 48, {1902, 2047}, kYearEvents),
+    EditBox("编辑框1", 编辑框1, 40, 48, {kFirstCalendarYear, kLastCalendarYear}, kYearEvents),
     NavyBoxLabel("标签2", 标签2, 108, 12, "年"),
     EditBox("编辑框2", 编辑框2, 132, 24, {1, 12}, kMonthEvents),
     NavyBoxLabel("标签3", 标签3, 176, 12, "月"),
@@ -103,5 +105,10 @@ const runtime::WindowDefinition kCalendarWindowDefinition = {
     .controls = kControls,
     .extras = &kCalendarExtras,
 };
+
+std::int32_t ReadBoxNumber(std::int32_t box) {
+  using namespace runtime;
+  return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));
+}
 
 }  // namespace app

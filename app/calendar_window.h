@@ -31,4 +31,11 @@ inline constexpr std::int32_t kCanvasHeight = 280;
 
 extern const runtime::WindowDefinition kCalendarWindowDefinition;
 
+// The years the calendar draws.
+inline constexpr std::int32_t kFirstCalendarYear = 1902;
+inline constexpr std::int32_t kLastCalendarYear = 2047;
+
+// A box's text read as a whole number, as the calendar reads its boxes ("2024年" is 2024).
+std::int32_t ReadBoxNumber(std::int32_t box);
+
 }  // namespace app

@@ -20,13 +20,9 @@ CalendarMonth FromIndex(std::int64_t index) {
   return {static_cast<std::int32_t>(index / 12), static_cast<std::int32_t>(index % 12 + 1)};
 }
 
-std::int32_t ReadBox(std::int32_t box) {
-  return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));
-}
-
 // A box whose text already reads as the value keeps its text ("2024年" stays).
 void WriteIfChanged(std::int32_t box, std::int32_t value) {
-  if (ReadBox(box) == value) return;
+  if (ReadBoxNumber(box) == value) return;
   WriteProperty(kCalendarWindow, box, kPropertyText, kWholeValue, ToText(value));
 }
 
@@ -46,9 +42,9 @@ CalendarMonth CurrentMonth() {
 }
 
 std::optional<CalendarMonth> MonthInBoxes() {
-  const std::int32_t year = ReadBox(编辑框1);
-  if (year < kFirstMonth.year || year > kLastMonth.year) return std::nullopt;
-  const std::int32_t month = ReadBox(编辑框2);
+  const std::int32_t year = ReadBoxNumber(编辑框1);
+  if (year < kFirstCalendarYear || year > kLastCalendarYear) return std::nullopt;
+  const std::int32_t month = ReadBoxNumber(编辑框2);
   if (month < 1 || month > 12) return std::nullopt;
   return CalendarMonth{year, month};
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/calendar_window.h"
+
 namespace app {
 
 struct CalendarMonth {
@@ -19,8 +21,8 @@ struct CalendarMonth {
   bool operator==(const CalendarMonth&) const = default;
 };
 
-inline constexpr CalendarMonth kFirstMonth = {1902, 1};
-inline constexpr CalendarMonth kLastMonth = {2047, 12};
+inline constexpr CalendarMonth kFirstMonth = {kFirstCalendarYear, 1};
+inline constexpr CalendarMonth kLastMonth = {kLastCalendarYear, 12};
 
 // `delta` months after `from` (before it when negative), stopped at the first and the
 // last month.

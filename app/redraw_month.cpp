@@ -21,16 +21,10 @@ using namespace runtime;
 
 namespace {
 
-constexpr std::int32_t kFirstYear = 1902;
-constexpr std::int32_t kLastYear = 2047;
 constexpr Colour kWatermark = kWatermarkGrey;
 constexpr Colour kWeekend = kRed;
 constexpr Colour kWeekday = kBlack;
 constexpr Colour kToday = kCyan;
-
-std::int32_t ReadBox(std::int32_t box) {
-  return TruncateToInt(ToNumber(ReadProperty(kCalendarWindow, box, kPropertyText).AsText()));
-}
 
 void ShowHeader(const Text& caption) {
   WriteProperty(kCalendarWindow, 标签4, kPropertyText, kWholeValue, caption);
@@ -39,9 +33,9 @@ void ShowHeader(const Text& caption) {
 }  // namespace
 
 void RedrawMonth() {
-  const std::int32_t year = ReadBox(编辑框1);
-  if (year < kFirstYear || year > kLastYear) return ShowHeader(kYearMessage);
-  const std::int32_t month = ReadBox(编辑框2);
+  const std::int32_t year = ReadBoxNumber(编辑框1);
+  if (year < kFirstCalendarYear || year > kLastCalendarYear) return ShowHeader(kYearMessage);
+  const std::int32_t month = ReadBoxNumber(编辑框2);
   if (month < 1 || month > 12) return ShowHeader(kMonthMessage);
 
   LunarDate lunar;
