@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "lunar/sky_calendar.h"
 #include "lunar/solar_terms.h"
 
 namespace cli {
@@ -16,8 +17,8 @@ inline constexpr CivilDay kFirstDay{100, 1, 1};
 inline constexpr CivilDay kLastDay{9999, 12, 31};
 
 // The Gregorian years that wnl's lunar dates and solar terms cover.
-inline constexpr std::int32_t kFirstAnsweredYear = 1800;
-inline constexpr std::int32_t kLastAnsweredYear = 2400;
+inline constexpr std::int32_t kFirstAnsweredYear = lunar::kFirstSkyYear;
+inline constexpr std::int32_t kLastAnsweredYear = lunar::kLastSkyYear;
 
 inline constexpr CivilDay kFirstLunarDay{kFirstAnsweredYear, 1, 1};
 inline constexpr CivilDay kLastLunarDay{kLastAnsweredYear, 12, 31};
