@@ -20,5 +20,6 @@ if(TARGET runtime_qt AND TARGET runtime_alsa)
   foreach(t wnl_first_frame_calendar wnl_first_frame_empty wnl_first_frame_text wnl_first_frame_month_texts
           qt_window_bench)
     target_compile_options(${t} PRIVATE -fexec-charset=UTF-8)
+    target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
   endforeach()
 endif()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "bench/qt/first_frame_report.h"
 #include "app/calendar_assets.h"
 #include "app/calendar_window.h"
 #include "runtime/alsa/alsa_output.h"
@@ -21,6 +22,7 @@ class FirstPaint final : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Paint && dynamic_cast<runtime::qt::CanvasWidget*>(object) != nullptr) {
       QTimer::singleShot(0, [] {
+        ReportFirstFrame();
         if (runtime::Runtime* rt = runtime::Runtime::Current()) rt->UnloadWindow(app::kCalendarWindow);
       });
     }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "bench/qt/first_frame_report.h"
+
 namespace {
 
 constexpr const char* kAnnotations[31] = {
@@ -54,7 +56,10 @@ class MonthTexts final : public QWidget {
       const QString note = QString::fromUtf8(kAnnotations[day - 1]);
       p.drawText(x - note.size() * 6, y + 41, note);
     }
-    QTimer::singleShot(0, [] { QApplication::quit(); });
+    QTimer::singleShot(0, [] {
+      ReportFirstFrame();
+      QApplication::quit();
+    });
   }
 };
 

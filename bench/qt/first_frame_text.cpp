@@ -7,11 +7,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "bench/qt/first_frame_report.h"
+
 namespace {
 
 class TextWindow final : public QWidget {
  protected:
-  void paintEvent(QPaintEvent*) override { QTimer::singleShot(0, [] { QApplication::quit(); }); }
+  void paintEvent(QPaintEvent*) override {
+    QTimer::singleShot(0, [] {
+      ReportFirstFrame();
+      QApplication::quit();
+    });
+  }
 };
 
 }  // namespace

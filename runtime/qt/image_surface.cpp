@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kFontsKept = 8;
 // Widths kept per font: a month's texts several times over.
 constexpr std::size_t kWidthsKept = 512;
+// Texts kept waiting at most: a month draws about seventy; a program that keeps drawing
+// without looking or filling has them drawn in batches of this size.
+constexpr std::size_t kPendingKept = 1024;
 
 }  // namespace
 
@@ -27,6 +30,8 @@ ImageSurface::ImageSurface(int width, int height, qreal device_pixel_ratio,
 }
 
 void ImageSurface::Fill(Colour colour) {
+  // The fill covers every pixel, so the texts still waiting would never show.
+  pending_.clear();
   image_.fill(ToQColor(colour));
   ++fills_;
   if (changed_) changed_();
@@ -34,25 +39,41 @@ void ImageSurface::Fill(Colour colour) {
 
 void ImageSurface::DrawText(std::int32_t x, std::int32_t y, const Text& text, const Font& font,
                             Colour colour, Colour background) {
-  const Resolved& resolved = Resolve(font);
-  const QString line = FromGbk(text);
+  if (pending_.size() == kPendingKept) DrawPending();
+  pending_.push_back(PendingText{x, y, text, font, colour, background});
+  if (changed_) changed_();
+}
+
+const QImage& ImageSurface::image() {
+  if (!pending_.empty()) DrawPending();
+  return image_;
+}
+
+void ImageSurface::DrawPending() {
   QPainter painter(&image_);
-  painter.setFont(resolved.qt);
-  if (background != kTransparent) {
-    painter.fillRect(QRect(x, y, resolved.metrics.horizontalAdvance(line), resolved.metrics.height()),
-                     ToQColor(background));
-  }
-  painter.setPen(ToQColor(colour));
-  if (font.angle != 0) {
-    // Tenths of a degree, counter-clockwise, about the text's top-left corner.
-    painter.translate(x, y);
-    painter.rotate(-font.angle / 10.0);
-    painter.drawText(QPoint(0, resolved.metrics.ascent()), line);
-  } else {
-    painter.drawText(QPoint(x, y + resolved.metrics.ascent()), line);
+  for (const PendingText& pending : pending_) {
+    const Resolved& resolved = Resolve(pending.font);
+    const QString line = FromGbk(pending.text);
+    painter.setFont(resolved.qt);
+    if (pending.background != kTransparent) {
+      painter.fillRect(
+          QRect(pending.x, pending.y, resolved.metrics.horizontalAdvance(line), resolved.metrics.height()),
+          ToQColor(pending.background));
+    }
+    painter.setPen(ToQColor(pending.colour));
+    if (pending.font.angle != 0) {
+      // Tenths of a degree, counter-clockwise, about the text's top-left corner.
+      painter.save();
+      painter.translate(pending.x, pending.y);
+      painter.rotate(-pending.font.angle / 10.0);
+      painter.drawText(QPoint(0, resolved.metrics.ascent()), line);
+      painter.restore();
+    } else {
+      painter.drawText(QPoint(pending.x, pending.y + resolved.metrics.ascent()), line);
+    }
   }
   painter.end();
-  if (changed_) changed_();
+  pending_.clear();
 }
 
 TextExtent ImageSurface::MeasureText(const Text& text, const Font& font) {

@@ -102,11 +102,13 @@ TEST(QtImageSurface, DrawsTextFromItsTopLeftCornerWithAnOpaqueOrClearCell) {
   EXPECT_EQ(image.pixel(right, 20), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(50, bottom), qRgb(255, 255, 255));
 
+  // A fill covers the text drawn before it; the image shows each operation in order.
+  surface.DrawText(50, 20, "17", arial, 0x000000, 0xFFFF00);
   surface.Fill(0x0000FF);
-  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));  // 0x00BBGGRR: red in the low byte
+  EXPECT_EQ(surface.image().pixel(50, 20), qRgb(255, 0, 0));  // 0x00BBGGRR: red in the low byte
   surface.Fill(0xFFFFFF);
   surface.DrawText(50, 20, "1", arial, 0x000000, kTransparent);
-  const QPoint corner = InkCorner(image, qRgb(255, 255, 255));
+  const QPoint corner = InkCorner(surface.image(), qRgb(255, 255, 255));
   // The glyph starts just right of x and a few pixels under y (the ascent holds some air
   // above the digits), never above or left of the point.
   EXPECT_GE(corner.x(), 50);
