@@ -42,29 +42,15 @@ bool SolarToLunar(std::uint16_t year, std::uint16_t month, std::uint16_t day,
   // Past lunar 2049 the table has no more years: the day lies after 2050-01-22.
   if (y == 0) return false;
 
-  for (std::uint16_t m = 1; m <= 12; ++m) {
-    const std::uint32_t lengths = LunarMonthLengths(y, m);
-    const std::int32_t ordinaryDays = static_cast<std::int32_t>(lengths & 0xFFFF);
-    if (n < ordinaryDays) {
-      lunarYear = y;
-      lunarMonth = m;
-      lunarDay = static_cast<std::uint16_t>(n + 1);
-      leap = 0;
-      return true;
-    }
-    n -= ordinaryDays;
-    // Only the month that the leap month follows has a leap half.
-    const std::int32_t leapDays = static_cast<std::int32_t>(lengths >> 16);
-    if (n < leapDays) {
-      lunarYear = y;
-      lunarMonth = m;
-      lunarDay = static_cast<std::uint16_t>(n + 1);
-      leap = 1;
-      return true;
-    }
-    n -= leapDays;
-  }
-  return false;  // not reached: n is less than the year's length
+  // Months: each ordinary month's length, and the leap month's after the month it follows.
+  std::uint16_t m = 0;
+  std::uint8_t inLeap = 0;
+  if (!LunarMonthOfDay(y, n, m, inLeap)) return false;  // not reached: n is less than the year's length
+  lunarYear = y;
+  lunarMonth = m;
+  lunarDay = static_cast<std::uint16_t>(n + 1);
+  leap = inLeap;
+  return true;
 }
 
 namespace detail {

@@ -103,6 +103,26 @@ inline std::int32_t DaysOfEightYearsAt(unsigned index) {
   return static_cast<std::int32_t>(29 * (96 + leapYears) + longMonths);
 }
 
+// The days of the 32 years from `index`, a multiple of 32: the eight-year count done for
+// four times as many years at once, the per-byte counts gathered into 16-bit lanes before
+// they are summed, as 32 years have up to 416 months.
+inline std::int32_t DaysOfThirtyTwoYearsAt(unsigned index) {
+  std::uint64_t words[8];
+  std::memcpy(words, &kMonthWords[index], sizeof words);
+  std::uint64_t perByte = 0;  // at most 8 x 8 per byte
+  for (const std::uint64_t word : words) perByte += ByteSetBits(word);
+  const std::uint64_t perLane = (perByte & 0x00FF00FF00FF00FFu) + (perByte >> 8 & 0x00FF00FF00FF00FFu);
+  const unsigned longMonths = static_cast<unsigned>((perLane * 0x0001000100010001u) >> 48);
+  std::uint64_t leaps[2];
+  std::memcpy(leaps, &kLeapBytes[index / 2], sizeof leaps);
+  // One bit per leap entry that is not 0, two nibbles' bits to a byte, the bytes summed.
+  std::uint64_t perNibble = 0;
+  for (const std::uint64_t pairs : leaps) perNibble += (pairs | pairs >> 1 | pairs >> 2 | pairs >> 3) & 0x1111111111111111u;
+  const std::uint64_t leapsPerByte = (perNibble & 0x0F0F0F0F0F0F0F0Fu) + (perNibble >> 4 & 0x0F0F0F0F0F0F0F0Fu);
+  const unsigned leapYears = static_cast<unsigned>((leapsPerByte * 0x0101010101010101u) >> 56);
+  return static_cast<std::int32_t>(29 * (384 + leapYears) + longMonths);
+}
+
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
   return (word >> bit) & 1u ? 30u : 29u;
 }
@@ -136,9 +156,15 @@ std::uint16_t LunarYearDays(std::uint16_t year) {
 
 std::uint16_t LunarYearOfDay(std::int32_t& n) {
   // The walk every conversion makes, kept beside the table so that the lengths are counted
-  // in line: eight years at a stride while the day lies beyond them, then year by year.
+  // in line: 32 years at a stride while the day lies beyond them, then eight, then year
+  // by year.
   constexpr unsigned kYears = kLastLunarYear - kFirstLunarYear + 1;
   unsigned index = 0;
+  for (; index + 32 <= kYears; index += 32) {
+    const std::int32_t days = DaysOfThirtyTwoYearsAt(index);
+    if (n < days) break;
+    n -= days;
+  }
   for (; index + 8 <= kYears; index += 8) {
     const std::int32_t days = DaysOfEightYearsAt(index);
     if (n < days) break;
@@ -150,6 +176,27 @@ std::uint16_t LunarYearOfDay(std::int32_t& n) {
     n -= yearDays;
   }
   return 0;
+}
+
+bool LunarMonthOfDay(std::uint16_t year, std::int32_t& n, std::uint16_t& month, std::uint8_t& leap) {
+  if (!InLunarSpan(year) || n < 0) return false;
+  const unsigned index = year - kFirstLunarYear;
+  const unsigned leapAfter = LeapEntryAt(index);
+  const unsigned months = leapAfter != 0 ? 13 : 12;
+  const std::uint16_t word = kMonthWords[index];
+  // The months in calendar order are the word's bits from bit 15 down; the leap month's
+  // bit comes right after its ordinary month's.
+  for (unsigned place = 0; place < months; ++place) {
+    const std::int32_t length = (word >> (15 - place)) & 1u ? 30 : 29;
+    if (n < length) {
+      const bool behindLeap = leapAfter != 0 && place >= leapAfter;
+      month = static_cast<std::uint16_t>(behindLeap ? place : place + 1);
+      leap = leapAfter != 0 && place == leapAfter ? 1 : 0;
+      return true;
+    }
+    n -= length;
+  }
+  return false;
 }
 
 }  // namespace lunar

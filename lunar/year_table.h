@@ -39,4 +39,10 @@ std::uint16_t LunarYearDays(std::uint16_t year);
 // lunar 2049. `n` must not be negative.
 std::uint16_t LunarYearOfDay(std::int32_t& n);
 
+// The month of lunar year `year` holding day `n` of that year (0 = its first day): the
+// month's number and whether it is the leap month, with `n` made the day's place within
+// the month. False, with `n` past the year's days, when the year has fewer days, and for
+// a year outside 1901..2049 or a negative `n`.
+bool LunarMonthOfDay(std::uint16_t year, std::int32_t& n, std::uint16_t& month, std::uint8_t& leap);
+
 }  // namespace lunar

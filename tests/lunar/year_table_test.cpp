@@ -117,6 +117,40 @@ TEST(YearTable, ADayCountFindsItsYearAtTheYearsEdges) {
   }
 }
 
+TEST(YearTable, EveryDayCountFindsItsYearMonthAndDayFromTheMonthLengths) {
+  std::int32_t count = 0;  // days since lunar 1901-01-01
+  for (std::uint16_t year = 1901; year <= 2049; ++year) {
+    for (std::uint16_t m = 1; m <= 12; ++m) {
+      const std::uint32_t lengths = LunarMonthLengths(year, m);
+      for (const std::uint8_t leap : {std::uint8_t{0}, std::uint8_t{1}}) {
+        const std::int32_t length = static_cast<std::int32_t>(leap != 0 ? lengths >> 16 : lengths & 0xFFFF);
+        for (std::int32_t day = 0; day < length; ++day, ++count) {
+          std::int32_t n = count;
+          ASSERT_EQ(LunarYearOfDay(n), year) << count;
+          std::uint16_t month = 0;
+          std::uint8_t inLeap = 9;
+          ASSERT_TRUE(LunarMonthOfDay(year, n, month, inLeap)) << count;
+          ASSERT_EQ(month, m) << count;
+          ASSERT_EQ(inLeap, leap) << count;
+          ASSERT_EQ(n, day) << count;
+        }
+      }
+    }
+    std::int32_t past = LunarYearDays(year);
+    std::uint16_t month = 0;
+    std::uint8_t inLeap = 0;
+    EXPECT_FALSE(LunarMonthOfDay(year, past, month, inLeap)) << year;
+  }
+  EXPECT_EQ(count, 54395);
+  std::int32_t n = 0;
+  std::uint16_t month = 0;
+  std::uint8_t leap = 0;
+  EXPECT_FALSE(LunarMonthOfDay(1900, n, month, leap));
+  EXPECT_FALSE(LunarMonthOfDay(2050, n, month, leap));
+  n = -1;
+  EXPECT_FALSE(LunarMonthOfDay(2000, n, month, leap));
+}
+
 TEST(YearTable, LookupsOutsideTheSpanGiveTheirFailureValues) {
   for (std::uint16_t year : {0, 1, 1900, 2050, 2100, 65535}) {
     SCOPED_TRACE(year);
