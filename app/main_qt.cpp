@@ -11,6 +11,7 @@
 #include "app/calendar_window.h"
 #include "runtime/alsa/alsa_output.h"
 #include "runtime/program.h"
+#include "runtime/qt/first_frame.h"
 #include "runtime/qt/qt_backend.h"
 #include "runtime/sound/player_hook.h"
 #include "runtime/sound/sound_player.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
   runtime::sound::SoundPlayer player([] { return runtime::alsa::MakeAlsaOutput(); });
   runtime::sound::PlayerHook sound(player);
   const std::unique_ptr<runtime::Backend> backend = runtime::qt::MakeQtBackend(argc, argv, WNL_APP_ID);
+  // The melody opens the sound device once the window's first frame is out: opening it
+  // reads the sound system's configuration, which would slow the start.
+  player.HoldOutputs();
+  runtime::qt::AfterFirstFrame([&player] { player.ReleaseOutputs(); });
   const runtime::WindowDefinition* windows[] = {&app::kCalendarWindowDefinition};
   return runtime::RunProgram(*backend, {windows, app::kCalendarWindow, {app::CalendarAssets(), &sound, line.mute}});
 }

@@ -8,6 +8,7 @@
 #include "app/calendar_window.h"
 #include "runtime/alsa/alsa_output.h"
 #include "runtime/program.h"
+#include "runtime/qt/first_frame.h"
 #include "runtime/qt/canvas_widget.h"
 #include "runtime/qt/qt_backend.h"
 #include "runtime/runtime.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   runtime::sound::SoundPlayer player([] { return runtime::alsa::MakeAlsaOutput(); });
   runtime::sound::PlayerHook sound(player);
   const std::unique_ptr<runtime::Backend> backend = runtime::qt::MakeQtBackend(argc, argv);
+  player.HoldOutputs();
+  runtime::qt::AfterFirstFrame([&player] { player.ReleaseOutputs(); });
   FirstPaint first_paint;
   qApp->installEventFilter(&first_paint);
   const runtime::WindowDefinition* windows[] = {&app::kCalendarWindowDefinition};

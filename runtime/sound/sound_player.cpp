@@ -22,6 +22,9 @@ struct SoundPlayer::Sound {
 
 namespace {
 
+// The longest a held sound waits for its output.
+constexpr std::chrono::milliseconds kOutputHoldLimit{1000};
+
 // Streams the samples until told to stop, the end of a single pass, or a failure of
 // the device. Returns true when told to stop.
 bool Stream(PcmOutput& output, std::span<const std::uint8_t> samples, const PcmFormat& format,
@@ -85,6 +88,7 @@ void SoundPlayer::Stop(SoundId id) {
   for (const auto& sound : sounds_) {
     if (sound->id == id) sound->stop.store(true, std::memory_order_release);
   }
+  released_.notify_all();  // a held sound stops waiting for its output
   ended = TakeEnded();
 }
 
@@ -93,6 +97,7 @@ void SoundPlayer::StopAll() {
   {
     std::unique_lock lock(mutex_);
     for (const auto& sound : sounds_) sound->stop.store(true, std::memory_order_release);
+    released_.notify_all();
     ended_.wait(lock, [&] {
       return std::all_of(sounds_.begin(), sounds_.end(), [](const auto& s) { return s->ended; });
     });
@@ -106,10 +111,29 @@ std::size_t SoundPlayer::Running() const {
       std::count_if(sounds_.begin(), sounds_.end(), [](const auto& s) { return !s->ended; }));
 }
 
+void SoundPlayer::HoldOutputs() {
+  std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+void SoundPlayer::ReleaseOutputs() {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+  }
+  released_.notify_all();
+}
+
 void SoundPlayer::Run(Sound& sound, std::vector<std::uint8_t> samples,
                       std::span<const std::uint8_t> stored, PcmFormat format, bool loop) {
   try {
-    std::unique_ptr<PcmOutput> output = make_output_ ? make_output_() : nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      released_.wait_for(lock, kOutputHoldLimit,
+                         [&] { return !held_ || sound.stop.load(std::memory_order_acquire); });
+    }
+    std::unique_ptr<PcmOutput> output;
+    if (make_output_ && !sound.stop.load(std::memory_order_acquire)) output = make_output_();
     if (output && output->Open(format)) {
       // Only a sound that can be heard needs its copy.
       if (!stored.empty()) samples.assign(stored.begin(), stored.end());

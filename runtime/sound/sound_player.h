@@ -10,6 +10,11 @@
 // stops every sound still playing and joins each thread. A sound whose output cannot be
 // opened, or fails while playing, ends by itself, silently.
 //
+// A program may hold the outputs while its window starts: a sound then starts as usual,
+// but its thread waits before it opens the device until the outputs are released, it is
+// told to stop, or a second has passed (a window that never shows still plays). Opening the device reads the sound
+// system's configuration, work that would otherwise run beside the window's first frame.
+//
 // One lock guards the list of playing sounds: the caller's thread changes it when a
 // sound starts or is told to stop, a sound's thread when the sound ends. The program
 // has one SoundPlayer; tests make their own.
@@ -61,6 +66,10 @@ class SoundPlayer {
   // Sounds whose thread has not ended yet, told to stop or not.
   std::size_t Running() const;
 
+  // While held, a sound that has not opened its output yet waits (see above).
+  void HoldOutputs();
+  void ReleaseOutputs();
+
  private:
   struct Sound;
 
@@ -73,6 +82,8 @@ class SoundPlayer {
   const OutputFactory make_output_;
   mutable std::mutex mutex_;
   std::condition_variable ended_;
+  std::condition_variable released_;
+  bool held_ = false;
   // The list of playing sounds, with those that ended but whose thread is not joined yet.
   std::vector<std::unique_ptr<Sound>> sounds_;
   SoundId last_id_ = 0;

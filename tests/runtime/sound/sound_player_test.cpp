@@ -129,6 +129,31 @@ TEST(SoundPlayer, AStoredTrackPlaysTheSameFromTheThreadsOwnCopy) {
   EXPECT_EQ(quiet.PlayStored(Bytes(kTrack.begin(), kTrack.begin() + 20), true), 0u);
 }
 
+// Held outputs: the sound starts, but its device opens only once released; a held sound
+// that is stopped never opens one.
+TEST(SoundPlayer, AHeldSoundOpensItsOutputWhenReleasedOrNeverWhenStopped) {
+  const auto capture = Capture::Make();
+  SoundPlayer player(From(capture));
+  player.HoldOutputs();
+  ASSERT_NE(player.PlayStored(kTrack, /*loop=*/false), 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well inside the hold's limit
+  EXPECT_TRUE(capture->Events().empty());
+  EXPECT_EQ(player.Running(), 1u);
+  player.ReleaseOutputs();
+  ASSERT_TRUE(Eventually([&] { return player.Running() == 0; }));
+  EXPECT_EQ(capture->Bytes(), kSamples);
+
+  const auto stopped = Capture::Make();
+  SoundPlayer held(From(stopped));
+  held.HoldOutputs();
+  const SoundId id = held.PlayStored(kTrack, /*loop=*/true);
+  ASSERT_NE(id, 0u);
+  held.Stop(id);
+  ASSERT_TRUE(Eventually([&] { return held.Running() == 0; }));
+  EXPECT_TRUE(stopped->Events().empty());
+  EXPECT_EQ(stopped->LiveOutputs(), 0);
+}
+
 TEST(SoundPlayer, StopReturnsWhileTheSoundIsStillBusy) {
   const auto capture = Capture::Make();
   capture->HoldWrites();
