@@ -1,5 +1,6 @@
 // The pieces of the Qt backend: texts across the GBK edge, the face mapping, the
-// canvas image, the edit box's reports, and the fatal error box.
+// canvas image, the work after the first frame, the edit box's reports, and the fatal
+// error box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "qt_fixture.h"
 #include "runtime/fatal.h"
 #include "runtime/properties.h"
+#include "runtime/qt/first_frame.h"
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/gbk.h"
 #include "runtime/qt/image_surface.h"
@@ -116,6 +118,37 @@ TEST(QtImageSurface, DrawsTextFromItsTopLeftCornerWithAnOpaqueOrClearCell) {
   EXPECT_GE(corner.y(), 20);
   EXPECT_LE(corner.y(), 26);
   EXPECT_EQ(surface.fills(), 2);
+}
+
+// A widget that counts its paints.
+class PaintCount final : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// The work for after the first frame waits for a paint, runs once, and only after it.
+TEST(QtFirstFrame, WorkRunsOnceAfterThePaintThatFollows) {
+  QtTestBackend();
+  int runs = 0;
+  int paints_before = 0;
+  PaintCount widget;
+  widget.resize(40, 30);
+  AfterFirstFrame([&] {
+    ++runs;
+    paints_before = widget.paints;
+  });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 0);  // nothing painted yet
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }));
+  EXPECT_GE(paints_before, 1);
+  widget.repaint();
+  QTest::qWait(20);
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(QtImageSurface, AScaledScreenGetsAnImageOfItsDevicePixels) {
