@@ -34,6 +34,8 @@ class FirstPaint final : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program does, an X display is tried before Qt starts.
+  if (!runtime::qt::DisplayProblem().empty()) return 1;
   runtime::sound::SoundPlayer player([] { return runtime::alsa::MakeAlsaOutput(); });
   runtime::sound::PlayerHook sound(player);
   const std::unique_ptr<runtime::Backend> backend = runtime::qt::MakeQtBackend(argc, argv);
