@@ -212,6 +212,8 @@ TEST(SoundPlayer, StopAllAndTheEndOfThePlayerLeaveNoThread) {
     SoundPlayer player(From(capture));
     player.Play(kTrack, true);
     player.Play(kTrack, true);
+    // Both playing: a sound stopped before its output opened would never open one.
+    ASSERT_TRUE(Eventually([&] { return capture->LiveOutputs() == 2; }));
     ASSERT_TRUE(capture->WaitForBytes(2 * kBuffer, kLimit));
     EXPECT_EQ(player.Running(), 2u);
     player.StopAll();
