@@ -22,9 +22,6 @@ struct SoundPlayer::Sound {
 
 namespace {
 
-// The longest a held sound waits for its output.
-constexpr std::chrono::milliseconds kOutputHoldLimit{1000};
-
 // Streams the samples until told to stop, the end of a single pass, or a failure of
 // the device. Returns true when told to stop.
 bool Stream(PcmOutput& output, std::span<const std::uint8_t> samples, const PcmFormat& format,
@@ -47,7 +44,8 @@ bool Stream(PcmOutput& output, std::span<const std::uint8_t> samples, const PcmF
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(OutputFactory make_output) : make_output_(std::move(make_output)) {}
+SoundPlayer::SoundPlayer(OutputFactory make_output, std::chrono::milliseconds hold_limit)
+    : make_output_(std::move(make_output)), hold_limit_(hold_limit) {}
 
 SoundPlayer::~SoundPlayer() { StopAll(); }
 
@@ -129,7 +127,7 @@ void SoundPlayer::Run(Sound& sound, std::vector<std::uint8_t> samples,
   try {
     {
       std::unique_lock lock(mutex_);
-      released_.wait_for(lock, kOutputHoldLimit,
+      released_.wait_for(lock, hold_limit_,
                          [&] { return !held_ || sound.stop.load(std::memory_order_acquire); });
     }
     std::unique_ptr<PcmOutput> output;

@@ -43,7 +43,9 @@ class SoundPlayer {
   // Called on each sound's own thread to make its output.
   using OutputFactory = std::function<std::unique_ptr<PcmOutput>()>;
 
-  explicit SoundPlayer(OutputFactory make_output);
+  // `hold_limit`: the longest a sound waits for held outputs (see above).
+  explicit SoundPlayer(OutputFactory make_output,
+                       std::chrono::milliseconds hold_limit = std::chrono::milliseconds(1000));
   ~SoundPlayer();  // StopAll
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -80,6 +82,7 @@ class SoundPlayer {
   std::vector<std::unique_ptr<Sound>> TakeEnded() noexcept;  // with mutex_ held
 
   const OutputFactory make_output_;
+  const std::chrono::milliseconds hold_limit_;
   mutable std::mutex mutex_;
   std::condition_variable ended_;
   std::condition_variable released_;

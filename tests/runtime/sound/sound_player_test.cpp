@@ -129,14 +129,14 @@ TEST(SoundPlayer, AStoredTrackPlaysTheSameFromTheThreadsOwnCopy) {
   EXPECT_EQ(quiet.PlayStored(Bytes(kTrack.begin(), kTrack.begin() + 20), true), 0u);
 }
 
-// Held outputs: the sound starts, but its device opens only once released; a held sound
-// that is stopped never opens one.
+// Held outputs: the sound starts, but its device opens only once released, or once the
+// hold's limit has passed; a held sound that is stopped never opens one.
 TEST(SoundPlayer, AHeldSoundOpensItsOutputWhenReleasedOrNeverWhenStopped) {
   const auto capture = Capture::Make();
-  SoundPlayer player(From(capture));
+  SoundPlayer player(From(capture), /*hold_limit=*/std::chrono::hours(1));
   player.HoldOutputs();
   ASSERT_NE(player.PlayStored(kTrack, /*loop=*/false), 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well inside the hold's limit
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time enough to open, were it free to
   EXPECT_TRUE(capture->Events().empty());
   EXPECT_EQ(player.Running(), 1u);
   player.ReleaseOutputs();
@@ -144,7 +144,7 @@ TEST(SoundPlayer, AHeldSoundOpensItsOutputWhenReleasedOrNeverWhenStopped) {
   EXPECT_EQ(capture->Bytes(), kSamples);
 
   const auto stopped = Capture::Make();
-  SoundPlayer held(From(stopped));
+  SoundPlayer held(From(stopped), /*hold_limit=*/std::chrono::hours(1));
   held.HoldOutputs();
   const SoundId id = held.PlayStored(kTrack, /*loop=*/true);
   ASSERT_NE(id, 0u);
@@ -152,6 +152,14 @@ TEST(SoundPlayer, AHeldSoundOpensItsOutputWhenReleasedOrNeverWhenStopped) {
   ASSERT_TRUE(Eventually([&] { return held.Running() == 0; }));
   EXPECT_TRUE(stopped->Events().empty());
   EXPECT_EQ(stopped->LiveOutputs(), 0);
+
+  // Never released: the sound plays once the limit has passed.
+  const auto late = Capture::Make();
+  SoundPlayer limited(From(late), /*hold_limit=*/std::chrono::milliseconds(1));
+  limited.HoldOutputs();
+  ASSERT_NE(limited.PlayStored(kTrack, /*loop=*/false), 0u);
+  ASSERT_TRUE(Eventually([&] { return limited.Running() == 0; }));
+  EXPECT_EQ(late->Bytes(), kSamples);
 }
 
 TEST(SoundPlayer, StopReturnsWhileTheSoundIsStillBusy) {
