@@ -87,40 +87,27 @@ inline std::uint64_t ByteSetBits(std::uint64_t word) {
   return (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
 }
 
-// The days of the eight years from `index`, a multiple of 8 (so their leap entries fill
-// four whole bytes): 29 for each of their 96 to 104 months, one more for each long one.
-inline std::int32_t DaysOfEightYearsAt(unsigned index) {
-  std::uint64_t words[2];
+// The days of the `kYears` years from `index`, a multiple of `kYears` (8 or 32, so their
+// month words fill whole 64-bit words and their leap entries whole bytes): 29 for each of
+// their months, one more for each long one. The month bits are counted per byte, side by
+// side, and the byte counts summed in 16-bit lanes, as 32 years have up to 416 months.
+template <unsigned kYears>
+inline std::int32_t DaysOfYearsAt(unsigned index) {
+  static_assert(kYears % 8 == 0 && kYears <= 32);
+  std::uint64_t words[kYears / 4];
   std::memcpy(words, &kMonthWords[index], sizeof words);
-  // Two counts of at most 8 per byte add up to at most 16; the multiply sums the bytes.
-  const std::uint64_t perByte = ByteSetBits(words[0]) + ByteSetBits(words[1]);
-  const unsigned longMonths = static_cast<unsigned>((perByte * 0x0101010101010101u) >> 56);
-  std::uint32_t leaps = 0;
-  std::memcpy(&leaps, &kLeapBytes[index / 2], sizeof leaps);
-  // One bit per leap entry that is not 0, then those eight nibbles summed into the top one.
-  const std::uint32_t named = (leaps | leaps >> 1 | leaps >> 2 | leaps >> 3) & 0x11111111u;
-  const unsigned leapYears = (named * 0x11111111u) >> 28;
-  return static_cast<std::int32_t>(29 * (96 + leapYears) + longMonths);
-}
-
-// The days of the 32 years from `index`, a multiple of 32: the eight-year count done for
-// four times as many years at once, the per-byte counts gathered into 16-bit lanes before
-// they are summed, as 32 years have up to 416 months.
-inline std::int32_t DaysOfThirtyTwoYearsAt(unsigned index) {
-  std::uint64_t words[8];
-  std::memcpy(words, &kMonthWords[index], sizeof words);
-  std::uint64_t perByte = 0;  // at most 8 x 8 per byte
+  std::uint64_t perByte = 0;  // at most 8 per word and byte
   for (const std::uint64_t word : words) perByte += ByteSetBits(word);
   const std::uint64_t perLane = (perByte & 0x00FF00FF00FF00FFu) + (perByte >> 8 & 0x00FF00FF00FF00FFu);
   const unsigned longMonths = static_cast<unsigned>((perLane * 0x0001000100010001u) >> 48);
-  std::uint64_t leaps[2];
-  std::memcpy(leaps, &kLeapBytes[index / 2], sizeof leaps);
+  std::uint64_t leaps[(kYears + 15) / 16] = {};
+  std::memcpy(leaps, &kLeapBytes[index / 2], kYears / 2);
   // One bit per leap entry that is not 0, two nibbles' bits to a byte, the bytes summed.
   std::uint64_t perNibble = 0;
   for (const std::uint64_t pairs : leaps) perNibble += (pairs | pairs >> 1 | pairs >> 2 | pairs >> 3) & 0x1111111111111111u;
   const std::uint64_t leapsPerByte = (perNibble & 0x0F0F0F0F0F0F0F0Fu) + (perNibble >> 4 & 0x0F0F0F0F0F0F0F0Fu);
   const unsigned leapYears = static_cast<unsigned>((leapsPerByte * 0x0101010101010101u) >> 56);
-  return static_cast<std::int32_t>(29 * (384 + leapYears) + longMonths);
+  return static_cast<std::int32_t>(29 * (12 * kYears + leapYears) + longMonths);
 }
 
 constexpr std::uint32_t LengthOfBit(std::uint16_t word, int bit) {
@@ -161,12 +148,12 @@ std::uint16_t LunarYearOfDay(std::int32_t& n) {
   constexpr unsigned kYears = kLastLunarYear - kFirstLunarYear + 1;
   unsigned index = 0;
   for (; index + 32 <= kYears; index += 32) {
-    const std::int32_t days = DaysOfThirtyTwoYearsAt(index);
+    const std::int32_t days = DaysOfYearsAt<32>(index);
     if (n < days) break;
     n -= days;
   }
   for (; index + 8 <= kYears; index += 8) {
-    const std::int32_t days = DaysOfEightYearsAt(index);
+    const std::int32_t days = DaysOfYearsAt<8>(index);
     if (n < days) break;
     n -= days;
   }
