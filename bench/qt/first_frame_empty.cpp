@@ -1,7 +1,6 @@
 // The yardstick for the start-up benchmark: an empty Qt window of the calendar's client
 // size, ending right after its first paint.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include "bench/qt/first_frame_report.h"
@@ -10,12 +9,7 @@ namespace {
 
 class EmptyWindow final : public QWidget {
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QTimer::singleShot(0, [] {
-      ReportFirstFrame();
-      QApplication::quit();
-    });
-  }
+  void paintEvent(QPaintEvent*) override { ReportAndQuitAfterThisFrame(); }
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 // right after its first paint.
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 
 #include "bench/qt/first_frame_report.h"
@@ -56,10 +55,7 @@ class MonthTexts final : public QWidget {
       const QString note = QString::fromUtf8(kAnnotations[day - 1]);
       p.drawText(x - note.size() * 6, y + 41, note);
     }
-    QTimer::singleShot(0, [] {
-      ReportFirstFrame();
-      QApplication::quit();
-    });
+    ReportAndQuitAfterThisFrame();
   }
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
 
 #include "bench/qt/first_frame_report.h"
@@ -13,12 +12,7 @@ namespace {
 
 class TextWindow final : public QWidget {
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QTimer::singleShot(0, [] {
-      ReportFirstFrame();
-      QApplication::quit();
-    });
-  }
+  void paintEvent(QPaintEvent*) override { ReportAndQuitAfterThisFrame(); }
 };
 
 }  // namespace
