@@ -9,7 +9,6 @@
 #include "runtime/clock.h"
 #include "runtime/dates.h"
 #include "runtime/desktop.h"
-#include "runtime/numbers.h"
 
 namespace app {
 
@@ -118,8 +117,7 @@ void NoteDrawnMonth() {
 void ForgetDrawnMonth() { g_drawn.reset(); }
 
 std::optional<std::int32_t> DayUnderPoint(CalendarMonth month, std::int32_t x, std::int32_t y) {
-  const std::int32_t date = month.year * 10000 + month.month * 100 + 1;
-  const std::int32_t first_column = WeekdayOf(ToDateValue(ToText(date))) - 1;
+  const std::int32_t first_column = WeekdayOf(MakeDateValue(month.year, month.month, 1)) - 1;
   const std::int32_t day_count = DaysInMonth(month.year, month.month);
   const std::int32_t rows = (day_count + first_column + 6) / 7;
   const std::int32_t row_height = RowHeight(rows);
